@@ -1,0 +1,74 @@
+#include "core/NumberEntry.h"
+
+#include <optional>
+
+#include "core/PhoneNumberFormatter.h"
+
+namespace vp {
+
+namespace {
+
+constexpr char16_t kDigitOfLetter[26] = {
+    u'2', u'2', u'2', u'3', u'3', u'3', u'4', u'4', u'4', u'5', u'5', u'5', u'6',
+    u'6', u'6', u'7', u'7', u'7', u'7', u'8', u'8', u'8', u'9', u'9', u'9', u'9',
+};
+
+Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
+
+// Letters to digits on the field, then the region and its name are looked up and logged.
+std::optional<Text> prepareField(TextField& field, Locale& locale, Log& log) {
+    field.setStringValue(replaceLettersWithNumbers(field.stringValue()));
+    const std::optional<Text> regionCode = locale.regionCode();
+    log.log(u"countryCode = " + orNull(regionCode));
+    log.log(u"countryName = " + orNull(locale.displayNameForRegion(regionCode)));
+    return regionCode;
+}
+
+}  // namespace
+
+Text replaceLettersWithNumbers(TextView text) {
+    Text result(text);
+    for (char16_t& unit : result) {
+        if (unit >= u'a' && unit <= u'z') unit = kDigitOfLetter[unit - u'a'];
+    }
+    return result;
+}
+
+Text takeFormatAwayFrom(TextView text) {
+    Text withoutOpening;
+    withoutOpening.reserve(text.size());
+    for (char16_t unit : text) {
+        if (unit != u'(') withoutOpening += unit;
+    }
+    Text result;
+    result.reserve(withoutOpening.size());
+    for (std::size_t i = 0; i < withoutOpening.size(); ++i) {
+        if (withoutOpening[i] == u')' && i + 1 < withoutOpening.size() &&
+            withoutOpening[i + 1] == u' ') {
+            result += u'-';
+            ++i;
+        } else {
+            result += withoutOpening[i];
+        }
+    }
+    return result;
+}
+
+void updateFieldWithKeyValue(TextField* numText, TextView value, Locale& locale, Log& log) {
+    if (!numText) return;
+    const std::optional<Text> regionCode = prepareField(*numText, locale, log);
+    const PhoneNumberFormatter formatter;
+    numText->setStringValue(formatter.formatWithLocale(numText->stringValue() + Text(value),
+                                                       regionCode));
+}
+
+void updateFieldAfterEdit(TextField* numTextField, TextField& edited, Locale& locale, Log& log) {
+    if (!numTextField) return;
+    const std::optional<Text> regionCode = prepareField(*numTextField, locale, log);
+    const Text editedText = edited.stringValue();
+    const PhoneNumberFormatter formatter;
+    numTextField->setStringValue(formatter.formatWithLocale(editedText, regionCode));
+    log.log(u"changed");
+}
+
+}  // namespace vp

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "core/Defaults.h"
+#include "core/Dialing.h"
+#include "platform/Preferences.h"
+#include "tests/fake/FakePlatform.h"
+
+namespace vp {
+namespace {
+
+TEST(Utf8, RoundTripsEveryPlaneAndReplacesInvalidInput) {
+    const Text text = u"+1 (555) \u00e9\u4e2d\U0001F4DE\u05e9";
+    EXPECT_EQ(fromUtf8(toUtf8(text)), text);
+    EXPECT_EQ(toUtf8(u"\u00e9"), "\xc3\xa9");
+    EXPECT_EQ(fromUtf8("a\xff" "b\xc3"), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(fromUtf8("\xed\xa0\x80"), u"\uFFFD\uFFFD\uFFFD");  // an encoded surrogate
+    EXPECT_EQ(toUtf8(Text(1, char16_t(0xD800))), "\xef\xbf\xbd");
+}
+
+TEST(DialUrl, IsTheTelFormWithoutSpacesAndWithUnsafeCharactersEscaped) {
+    const std::pair<Text, std::string> cases[] = {
+        {u"555-123-4567", "tel:555-123-4567"},
+        {u"+1 555-123-4567", "tel:+1555-123-4567"},
+        {u"0207 - 123 4567", "tel:0207-1234567"},
+        {u"011 *#", "tel:011*%23"},
+        {u"03-1234 5678", "tel:03-12345678"},
+        {u"5551234", "tel:5551234"},
+        {u"555)", "tel:555)"},
+        {u"", "tel:"},
+        {u"5?x=1&y%\n\u00e9", "tel:5%3Fx%3D1&y%25%0A%C3%A9"},
+    };
+    for (const auto& [dialText, url] : cases) EXPECT_EQ(dialUrl(dialText), url);
+}
+
+TEST(PlaceCall, OpensTheDialUrlOrExplainsThatNothingCanPlaceCalls) {
+    fake::FakePlatform fake;
+    EXPECT_TRUE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    fake.hasTelHandler = false;
+    EXPECT_FALSE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    EXPECT_EQ(fake.journal,
+              (fake::Journal{"open: tel:555-1234",
+                             "alert: No application on this computer can place calls. Install "
+                             "one that opens tel: links, such as KDE Connect, GNOME Calls or "
+                             "Linphone. [OK]"}));
+}
+
+TEST(SetupUserDefaults, StoresSoundOnOnlyWhenAbsent) {
+    fake::FakePlatform fake;
+    setupUserDefaults(fake.preferences);
+    EXPECT_EQ(fake.preferences.stores["standard"].at("sound"), PreferenceValue(true));
+    fake.preferences.stores["standard"]["sound"] = false;
+    setupUserDefaults(fake.preferences);
+    EXPECT_EQ(fake.preferences.stores["standard"].at("sound"), PreferenceValue(false));
+    EXPECT_EQ(fake.linesStartingWith("set ").size(), 1u);
+    EXPECT_EQ(fake.preferences.synchronizeCount, 0);
+}
+
+TEST(PreferenceValues, BoolValueAndDescriptionFollowTheStoredObject) {
+    EXPECT_FALSE(boolValue(std::nullopt));
+    EXPECT_TRUE(boolValue(PreferenceValue(true)));
+    EXPECT_FALSE(boolValue(PreferenceValue(false)));
+    for (const Text yes : {u"YES", u"yes", u"true", u"T", u"1", u"  +007", u"9x"}) {
+        EXPECT_TRUE(boolValue(PreferenceValue(yes))) << toUtf8(yes);
+    }
+    for (const Text no : {u"", u"NO", u"false", u"0", u"000", u"-", u"x1"}) {
+        EXPECT_FALSE(boolValue(PreferenceValue(no))) << toUtf8(no);
+    }
+    EXPECT_EQ(describe(std::nullopt), u"(null)");
+    EXPECT_EQ(describe(PreferenceValue(true)), u"1");
+    EXPECT_EQ(describe(PreferenceValue(false)), u"0");
+    EXPECT_EQ(describe(PreferenceValue(Text(u"YES"))), u"YES");
+}
+
+}  // namespace
+}  // namespace vp

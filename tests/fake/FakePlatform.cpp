@@ -1,0 +1,220 @@
+#include "tests/fake/FakePlatform.h"
+
+#include <algorithm>
+
+namespace vp::fake {
+
+namespace {
+
+std::string describeValue(const PreferenceValue& value) {
+    if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
+    return "\"" + toUtf8(std::get<Text>(value)) + "\"";
+}
+
+std::string joined(const std::vector<Text>& texts) {
+    std::string result;
+    for (const Text& text : texts) result += (result.empty() ? "" : "|") + toUtf8(text);
+    return result;
+}
+
+}  // namespace
+
+View* FakeView::viewWithTag(std::int64_t tag) {
+    if (tag_ == tag) return this;
+    for (View* child : children_) {
+        if (View* found = child->viewWithTag(tag)) return found;
+    }
+    return nullptr;
+}
+
+void FakeView::addVisualEffectView(const VisualEffect& effect, View* below) {
+    effects.push_back(effect);
+    effectsBelow.push_back(below);
+}
+
+void FakeTextField::userEdit(TextView text) {
+    setStringValue(text);
+    if (delegate_) delegate_->controlTextDidChange(*this);
+}
+
+void FakeImageView::setImageNamed(const std::string& imageName) {
+    image_ = imageName;
+    journal_.push_back("image " + name_ + ": " + imageName);
+}
+
+class FakePreferenceStore : public PreferenceStore {
+public:
+    FakePreferenceStore(FakePreferences& owner, std::string store)
+        : owner_(owner), store_(std::move(store)) {}
+    std::optional<PreferenceValue> objectForKey(const std::string& key) override {
+        const auto& values = owner_.stores[store_];
+        const auto found = values.find(key);
+        if (found == values.end()) return std::nullopt;
+        return found->second;
+    }
+    void setObject(const PreferenceValue& value, const std::string& key) override {
+        owner_.stores[store_][key] = value;
+        owner_.journal_.push_back("set " + store_ + "." + key + " = " + describeValue(value));
+    }
+    void synchronize() override {
+        ++owner_.synchronizeCount;
+        owner_.journal_.push_back("synchronize " + store_);
+    }
+
+private:
+    FakePreferences& owner_;
+    std::string store_;
+};
+
+std::unique_ptr<PreferenceStore> FakePreferences::standardUserDefaults() {
+    return std::make_unique<FakePreferenceStore>(*this, "standard");
+}
+
+std::unique_ptr<PreferenceStore> FakePreferences::suiteNamed(const std::string& suiteName) {
+    ++suiteHandlesOpened;
+    return std::make_unique<FakePreferenceStore>(*this, suiteName);
+}
+
+void FakeClock::performAfterDelay(double seconds, std::function<void()> call) {
+    pending_.push_back({now_ + seconds, nextOrder_++, std::move(call)});
+}
+
+void FakeClock::advance(double seconds) {
+    const double until = now_ + seconds;
+    for (;;) {
+        auto next = std::min_element(pending_.begin(), pending_.end(), [](auto& a, auto& b) {
+            return a.due < b.due || (a.due == b.due && a.order < b.order);
+        });
+        // A small tolerance so that advancing by exactly a delay runs the call.
+        if (next == pending_.end() || next->due > until + 1e-9) break;
+        now_ = std::max(now_, next->due);
+        auto call = std::move(next->call);
+        pending_.erase(next);
+        call();
+    }
+    now_ = until;
+}
+
+struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, AddressBooks,
+                                UrlFetcher, Locale, Bundle, Application {
+    explicit Services(FakePlatform& owner) : fake(owner) {}
+    FakePlatform& fake;
+    Journal& journal() { return fake.journal; }
+
+    void log(TextView line) override { journal().push_back("log: " + toUtf8(line)); }
+
+    bool openURL(const std::string& url) override {
+        journal().push_back("open: " + url);
+        return true;
+    }
+    bool hasHandlerForScheme(const std::string& scheme) override {
+        return scheme != "tel" || fake.hasTelHandler;
+    }
+
+    int runModal(TextView message, const std::vector<Text>& buttons) override {
+        journal().push_back("alert: " + toUtf8(message) + " [" + joined(buttons) + "]");
+        if (fake.modalAnswers.empty()) return kAlertFirstButtonReturn;
+        const int answer = fake.modalAnswers.front();
+        fake.modalAnswers.erase(fake.modalAnswers.begin());
+        return answer;
+    }
+    void beginSheet(Window* window, TextView message, const std::vector<Text>& buttons,
+                    std::function<void(int)> endHandler) override {
+        journal().push_back("sheet: " + toUtf8(message) + " [" + joined(buttons) + "]");
+        fake.openSheets.push_back({window, Text(message), buttons, std::move(endHandler)});
+    }
+    std::optional<Text> runTextInput(TextView message, TextView defaultButton,
+                                     TextView alternateButton, TextView placeholder,
+                                     TextView initialText) override {
+        journal().push_back("prompt: " + toUtf8(message) + " [" + toUtf8(defaultButton) + "|" +
+                            toUtf8(alternateButton) + "] placeholder \"" + toUtf8(placeholder) +
+                            "\" text \"" + toUtf8(initialText) + "\"");
+        if (fake.textInputAnswers.empty()) return std::nullopt;
+        auto answer = fake.textInputAnswers.front();
+        fake.textInputAnswers.erase(fake.textInputAnswers.begin());
+        return answer;
+    }
+
+    void play(const std::string& path) override { journal().push_back("sound: " + path); }
+
+    void setString(TextView text) override {
+        fake.clipboardItems = std::vector<Text>{Text(text)};
+        journal().push_back("clipboard: " + toUtf8(text));
+    }
+    std::optional<std::vector<Text>> readStrings() override { return fake.clipboardItems; }
+
+    class Book : public AddressBook {
+    public:
+        explicit Book(FakePlatform& owner) : owner_(owner) {}
+        bool addRecord(const Person& person) override {
+            owner_.journal.push_back("contact: " + toUtf8(person.firstName));
+            if (!owner_.addRecordSucceeds) return false;
+            owner_.addedPeople.push_back(person);
+            return true;
+        }
+        bool save() override {
+            owner_.journal.push_back("save contacts");
+            if (!owner_.saveSucceeds) return false;
+            owner_.savedPeople.insert(owner_.savedPeople.end(), owner_.addedPeople.begin(),
+                                      owner_.addedPeople.end());
+            owner_.addedPeople.clear();
+            return true;
+        }
+
+    private:
+        FakePlatform& owner_;
+    };
+    std::shared_ptr<AddressBook> sharedAddressBook() override {
+        return std::make_shared<Book>(fake);
+    }
+
+    std::optional<std::string> fetch(const std::string& url) override {
+        journal().push_back("fetch: " + url);
+        const auto found = fake.pages.find(url);
+        if (found == fake.pages.end()) return std::nullopt;
+        return found->second;
+    }
+
+    std::optional<Text> regionCode() override { return fake.regionCode; }
+    std::optional<Text> displayNameForRegion(const std::optional<Text>& code) override {
+        if (!code) return std::nullopt;
+        if (*code == u"US") return u"United States";
+        if (*code == u"JP") return u"Japan";
+        if (*code == u"DE") return u"Germany";
+        return std::nullopt;
+    }
+
+    Text version() override { return fake.version; }
+    std::optional<std::string> pathForResource(const std::string& name,
+                                               const std::string& type) override {
+        const auto found = fake.resources.find(name + "." + type);
+        if (found == fake.resources.end()) return std::nullopt;
+        return found->second;
+    }
+
+    void hide() override { journal().push_back("hide"); }
+};
+
+FakePlatform::FakePlatform()
+    : services_(std::make_unique<Services>(*this)),
+      platform_{*services_, preferences, *services_, *services_, *services_, *services_,
+                *services_, *services_, *services_, clock,      *services_, *services_} {}
+
+FakePlatform::~FakePlatform() = default;
+
+std::vector<std::string> FakePlatform::linesStartingWith(const std::string& prefix) const {
+    std::vector<std::string> lines;
+    for (const std::string& line : journal) {
+        if (line.rfind(prefix, 0) == 0) lines.push_back(line);
+    }
+    return lines;
+}
+
+void FakePlatform::answerSheet(int returnCode) {
+    if (openSheets.empty()) return;
+    Sheet sheet = std::move(openSheets.front());
+    openSheets.erase(openSheets.begin());
+    sheet.endHandler(returnCode);
+}
+
+}  // namespace vp::fake
