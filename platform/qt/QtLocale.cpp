@@ -1,0 +1,40 @@
+#include "platform/qt/QtLocale.h"
+
+#include <QLocale>
+#include <QString>
+#include <cstdlib>
+
+namespace vp {
+
+std::optional<Text> QtLocale::regionOfLocaleName(std::string_view localeName) {
+    const std::size_t end = localeName.find_first_of(".@");
+    const std::string_view language = localeName.substr(0, end);
+    const std::size_t underscore = language.find('_');
+    if (underscore == std::string_view::npos) return std::nullopt;
+    const std::string_view territory = language.substr(underscore + 1);
+    if (territory.size() != 2) return std::nullopt;
+    Text code;
+    for (char c : territory) {
+        if (c < 'A' || c > 'Z') return std::nullopt;
+        code += static_cast<char16_t>(c);
+    }
+    return code;
+}
+
+std::optional<Text> QtLocale::regionCode() {
+    for (const char* variable : {"LC_ALL", "LC_TELEPHONE", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return regionOfLocaleName(value);
+    }
+    return std::nullopt;
+}
+
+std::optional<Text> QtLocale::displayNameForRegion(const std::optional<Text>& regionCode) {
+    if (!regionCode) return std::nullopt;
+    const QString code = QString::fromStdU16String(*regionCode);
+    const QLocale::Territory territory = QLocale::codeToTerritory(code);
+    if (territory == QLocale::AnyTerritory) return std::nullopt;
+    return QLocale::territoryToString(territory).toStdU16String();
+}
+
+}  // namespace vp
