@@ -1,51 +1,82 @@
 #include "core/PhoneNumberFormatter.h"
 
+#include <algorithm>
+
 namespace vp {
 
 namespace {
 
-constexpr std::size_t kLongestPattern = 17;
+using namespace std::string_view_literals;
+
+constexpr std::array kUsPatterns{u"+1 (###) ###-####"sv, u"1 (###) ###-####"sv, u"011 $"sv,
+                                 u"###-####"sv, u"(###) ###-####"sv};
+constexpr std::array kUkPatterns{u"+44 ##########"sv, u"00 $"sv, u"0### - ### ####"sv,
+                                 u"0## - #### ####"sv, u"0#### - ######"sv};
+constexpr std::array kJpPatterns{u"+81 ############"sv, u"001 $"sv, u"(0#) #######"sv,
+                                 u"(0#) #### ####"sv, u""sv};
+
+template <std::size_t count>
+constexpr std::size_t longestOf(const std::array<std::u16string_view, count>& patterns) {
+    std::size_t longest = 0;
+    for (const std::u16string_view pattern : patterns) longest = std::max(longest, pattern.size());
+    return longest;
+}
+
+// A pattern lays out at most one character per pattern character before a rest placeholder.
+constexpr std::size_t kLongestPattern =
+    std::max({longestOf(kUsPatterns), longestOf(kUkPatterns), longestOf(kJpPatterns)});
+
+constexpr std::array<bool, 256> kIsPhonePad = [] {
+    std::array<bool, 256> isPhonePad{};
+    for (const unsigned char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '*', '#', '+'}) {
+        isPhonePad[c] = true;
+    }
+    return isPhonePad;
+}();
 
 unsigned char low8(char16_t unit) { return static_cast<unsigned char>(unit & 0xFF); }
 
-bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Position of the first phone-pad character at or after `from`, or the end of the text.
-std::size_t nextPhonePad(TextView text, std::size_t from) {
-    while (from < text.size() && !PhoneNumberFormatter::canBeInputByPhonePad(low8(text[from]))) {
-        ++from;
+// Writes the phone-pad characters of the text to `out`, which has room for the whole text;
+// returns how many it wrote.
+std::size_t stripInto(TextView text, char16_t* out) {
+    std::size_t written = 0;
+    for (const char16_t unit : text) {
+        const unsigned char character = low8(unit);
+        out[written] = character;
+        written += kIsPhonePad[character];
     }
-    return from;
+    return written;
 }
 
-// Reads the pattern against the stripped input (stripping on the fly, so nothing is copied);
-// true when the pattern took every input character. The result holds what it laid out.
-bool layIntoPattern(TextView input, std::u16string_view pattern, Text& result) {
-    std::size_t in = nextPhonePad(input, 0);
-    std::size_t at = 0;
-    while (in < input.size() && at < pattern.size()) {
+// What a pattern laid out of the input: `text`, then the input from `restFrom` on unchanged.
+struct Layout {
+    std::array<char16_t, kLongestPattern> text;
+    std::size_t size = 0;
+    std::size_t restFrom = 0;
+};
+
+// Reads the pattern against the stripped input; true when the pattern takes every input character.
+bool layIntoPattern(TextView input, std::u16string_view pattern, Layout& layout) {
+    std::size_t in = 0;
+    for (std::size_t at = 0; in < input.size() && at < pattern.size(); ++at) {
         const char16_t placeholder = pattern[at];
-        const unsigned char character = low8(input[in]);
-        if (placeholder == u'#') {
-            if (!isDigit(character)) return false;
-            result += static_cast<char16_t>(character);
-            in = nextPhonePad(input, in + 1);
-            ++at;
-        } else if (placeholder == u'$') {
-            for (; in < input.size(); in = nextPhonePad(input, in + 1)) {
-                result += static_cast<char16_t>(low8(input[in]));
-            }
-        } else if (PhoneNumberFormatter::canBeInputByPhonePad(low8(placeholder))) {
-            if (character != placeholder) return false;
-            result += placeholder;
-            in = nextPhonePad(input, in + 1);
-            ++at;
+        if (placeholder == u'$') {
+            layout.restFrom = in;  // takes the rest of the input unchanged
+            return true;
+        } else if (placeholder == u'#') {
+            if (!isDigit(input[in])) return false;
+            layout.text[layout.size++] = input[in++];
+        } else if (kIsPhonePad[low8(placeholder)]) {
+            if (input[in] != placeholder) return false;
+            layout.text[layout.size++] = input[in++];
         } else {
             // A separator; stripped input never holds one, so it consumes nothing.
-            result += placeholder;
-            ++at;
+            layout.text[layout.size++] = placeholder;
         }
     }
+    layout.restFrom = in;
     return in == input.size();
 }
 
@@ -53,25 +84,18 @@ bool layIntoPattern(TextView input, std::u16string_view pattern, Text& result) {
 
 PhoneNumberFormatter::PhoneNumberFormatter()
     : predefinedFormats{{
-          {u"US",
-           {u"+1 (###) ###-####", u"1 (###) ###-####", u"011 $", u"###-####", u"(###) ###-####"},
-           5},
-          {u"UK",
-           {u"+44 ##########", u"00 $", u"0### - ### ####", u"0## - #### ####", u"0#### - ######"},
-           5},
-          {u"JP", {u"+81 ############", u"001 $", u"(0#) #######", u"(0#) #### ####", u""}, 4},
+          {u"US", kUsPatterns, 5},
+          {u"UK", kUkPatterns, 5},
+          {u"JP", kJpPatterns, 4},
       }} {}
 
 bool PhoneNumberFormatter::canBeInputByPhonePad(unsigned char character) {
-    return isDigit(character) || character == '*' || character == '#' || character == '+';
+    return kIsPhonePad[character];
 }
 
 Text PhoneNumberFormatter::strip(TextView text) const {
-    Text result;
-    for (std::size_t at = nextPhonePad(text, 0); at < text.size(); at = nextPhonePad(text, at + 1)) {
-        if (result.empty()) result.reserve(text.size() - at);
-        result += static_cast<char16_t>(low8(text[at]));
-    }
+    Text result(text.size(), u'\0');
+    result.resize(stripInto(text, result.data()));
     return result;
 }
 
@@ -89,15 +113,17 @@ Text PhoneNumberFormatter::formatWithLocale(TextView numberText,
     const RegionFormats* formats = formatsFor(regionCode);
     if (!formats) return Text(numberText);
 
-    Text result;
-    result.reserve(numberText.size() + kLongestPattern);
+    // The stripped input is kept in the result, which has room for it and the longest layout;
+    // an accepted layout then replaces the part of the input it covers.
+    Text result(numberText.size() + kLongestPattern, u'\0');
+    result.resize(stripInto(numberText, result.data()));
+    const TextView input = result;
     for (std::size_t i = 0; i < formats->patternCount; ++i) {
-        if (layIntoPattern(numberText, formats->patterns[i], result)) return result;
-        result.clear();
-    }
-    for (std::size_t at = nextPhonePad(numberText, 0); at < numberText.size();
-         at = nextPhonePad(numberText, at + 1)) {
-        result += static_cast<char16_t>(low8(numberText[at]));
+        Layout layout;
+        if (layIntoPattern(input, formats->patterns[i], layout)) {
+            result.replace(0, layout.restFrom, layout.text.data(), layout.size);
+            return result;
+        }
     }
     return result;
 }

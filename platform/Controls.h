@@ -61,6 +61,8 @@ class ImageView : public virtual View {
 public:
     // Shows the named picture resource; a missing resource leaves the view without a picture.
     virtual void setImageNamed(const std::string& name) = 0;
+    // Whether a mouse-down on the view may start dragging the window.
+    virtual void setMovesWindow(bool movesWindow) = 0;
 };
 
 class Button : public virtual View {

@@ -65,7 +65,9 @@ class FakeImageView : public FakeView, public ImageView {
 public:
     using FakeView::FakeView;
     void setImageNamed(const std::string& imageName) override;
+    void setMovesWindow(bool moves) override { movesWindow = moves; }
     const std::string& image() const { return image_; }
+    bool movesWindow = false;
 
 private:
     std::string image_;

@@ -1,0 +1,307 @@
+#include "app/AppDelegate.h"
+
+#include "core/BuildSettings.h"
+#include "core/Defaults.h"
+#include "core/Dialing.h"
+#include "core/NumberEntry.h"
+#include "core/PhoneNumberFormatter.h"
+#include "core/ProductWebService.h"
+#include "core/VersionDocument.h"
+
+namespace vp {
+
+namespace {
+
+constexpr std::int64_t kDeleteTag = 50;
+constexpr std::int64_t kStarTag = 210;
+constexpr std::int64_t kPoundTag = 550;
+constexpr std::size_t kFieldLengthLimit = 16;
+constexpr double kPressPictureSeconds = 0.15;
+constexpr double kUpdateNoticeDelaySeconds = 1.0;
+
+constexpr char16_t kReleaseNote[] =
+    u"Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your "
+    u"phone app places the call. Redial brings back the last number, here and in VPDialer, the "
+    u"dialer in your system tray.";
+
+// The text without its last character; a character written as a surrogate pair goes whole, so
+// no broken half is left behind.
+Text withoutLastCharacter(TextView text) {
+    std::size_t drop = 1;
+    if (text.size() >= 2 && text.back() >= 0xDC00 && text.back() <= 0xDFFF &&
+        text[text.size() - 2] >= 0xD800 && text[text.size() - 2] <= 0xDBFF) {
+        drop = 2;
+    }
+    return Text(text.substr(0, text.size() - drop));
+}
+
+bool isWebAddress(TextView address) {
+    Text lower;
+    for (char16_t unit : address.substr(0, 8)) {
+        lower += (unit >= u'A' && unit <= u'Z') ? static_cast<char16_t>(unit + 32) : unit;
+    }
+    return lower.starts_with(u"http://") || lower.starts_with(u"https://");
+}
+
+Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
+
+}  // namespace
+
+AppDelegate::AppDelegate(Platform& platform) : platform_(platform) {}
+
+Text AppDelegate::numberText() const { return numText ? numText->stringValue() : Text(); }
+
+void AppDelegate::setNumberText(TextView text) {
+    if (numText) numText->setStringValue(text);
+}
+
+// Application shell.
+
+void AppDelegate::awakeFromNib() {
+    if (window) window->setTitlebarAppearsTransparent(true);
+    if (backgroundView) {
+        VisualEffect effect;
+        effect.frame = backgroundView->frame();
+        backgroundView->addVisualEffectView(effect, backgroundImageView);
+    }
+}
+
+void AppDelegate::applicationDidFinishLaunching() {
+    setupUserDefaults();
+    setItemToDefaults();
+    handleDeleteButton();
+    if (window) {
+        window->setStyleMask(window->styleMask() | Window::kFullSizeContentViewMask);
+        window->setTitleVisibility(Window::kTitleVisible);
+        window->setTitle(u"");
+        window->setMovableByWindowBackground(true);
+    }
+    if (captureField) captureField->setHidden(true);
+    handleWebStuff();
+}
+
+// Keypad and number field.
+
+void AppDelegate::addNum(View* sender) {
+    if (!sender) return;
+    const std::int64_t tag = sender->tag();
+    if (tag != kDeleteTag) {
+        if (backgroundImageView) {
+            backgroundImageView->setImageNamed(std::to_string(tag) + "down.png");
+        }
+        platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
+    }
+    const Text text = numberText();
+    if (text.size() < kFieldLengthLimit) {
+        View* keyView = backgroundView ? backgroundView->viewWithTag(tag) : nullptr;
+        if (tag >= 0 && tag <= 9) {
+            const std::string digit = std::to_string(tag);
+            changeFieldWithValue(fromUtf8(digit));
+            playSoundWithSoundName(keyView, digit);
+        } else if (tag == kStarTag) {
+            changeFieldWithValue(u"*");
+            playSoundWithSoundName(keyView, "210");
+        } else if (tag == kPoundTag) {
+            changeFieldWithValue(u"#");
+            playSoundWithSoundName(keyView, "550");
+        } else if (tag == kDeleteTag) {
+            deleteCharacter();
+        }
+        handleDeleteButton();
+    } else if (tag == kDeleteTag) {
+        setNumberText(withoutLastCharacter(text));
+    }
+}
+
+void AppDelegate::deleteFromMenu(View* /*sender*/) { deleteCharacter(); }
+
+void AppDelegate::clearFromMenu(View* /*sender*/) {
+    setNumberText(u"");
+    if (backImageView) backImageView->setImageNamed("backdown.png");
+    platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
+    handleDeleteButton();
+}
+
+void AppDelegate::deleteCharacter() {
+    const Text text = numberText();
+    if (text.empty()) return;
+    const PhoneNumberFormatter formatter;
+    setNumberText(formatter.formatWithLocale(withoutLastCharacter(text),
+                                             platform_.locale.regionCode()));
+    if (backImageView) backImageView->setImageNamed("backdown.png");
+    platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
+}
+
+void AppDelegate::handleDeleteButton() {
+    const bool empty = numberText().empty();
+    if (backImageView) backImageView->setHidden(empty);
+    if (deleteButton) deleteButton->setEnabled(!empty);
+}
+
+void AppDelegate::resetImage() {
+    if (backgroundImageView) backgroundImageView->setImageNamed("phone.png");
+    if (backImageView) backImageView->setImageNamed("back.png");
+}
+
+void AppDelegate::playSoundWithSoundName(View* /*keyView*/, const std::string& soundName) {
+    const bool soundOn =
+        boolValue(platform_.preferences.standardUserDefaults()->objectForKey(kSoundKey));
+    if (!soundOn) {
+        platform_.log.log(u"sound turned off");
+        return;
+    }
+    if (const auto path = platform_.bundle.pathForResource(soundName, "wav")) {
+        platform_.sounds.play(*path);
+    }
+    platform_.log.log(u"supposedly sound is turned on, played");
+}
+
+void AppDelegate::changeFieldWithValue(TextView value) {
+    updateFieldWithKeyValue(numText, value, platform_.locale, platform_.log);
+}
+
+// Key-sound setting.
+
+void AppDelegate::setupUserDefaults() { vp::setupUserDefaults(platform_.preferences); }
+
+void AppDelegate::changeSound(View* /*sender*/) {
+    platform_.log.log(u"changingSoundSetting");
+    changeSetting();
+}
+
+void AppDelegate::changeSetting() {
+    platform_.log.log(u"changingSettingsInDefaults");
+    const auto defaults = platform_.preferences.standardUserDefaults();
+    if (soundSettingItem) {
+        if (soundSettingItem->state() == MenuItem::kOnState) {
+            soundSettingItem->setState(MenuItem::kOffState);
+        } else if (soundSettingItem->state() == MenuItem::kOffState) {
+            soundSettingItem->setState(MenuItem::kOnState);
+        }
+        if (soundSettingItem->state() == MenuItem::kOnState) {
+            defaults->setObject(true, kSoundKey);
+            platform_.log.log(u"defaults set to on");
+        } else if (soundSettingItem->state() == MenuItem::kOffState) {
+            defaults->setObject(false, kSoundKey);
+            platform_.log.log(u"defaults set to off");
+        }
+    }
+    defaults->synchronize();
+}
+
+void AppDelegate::setItemToDefaults() {
+    platform_.log.log(u"settingItemToDefaults");
+    const auto defaults = platform_.preferences.standardUserDefaults();
+    if (soundSettingItem) {
+        soundSettingItem->setState(boolValue(defaults->objectForKey(kSoundKey))
+                                       ? MenuItem::kOnState
+                                       : MenuItem::kOffState);
+    }
+    platform_.log.log(u"sound == " + describe(defaults->objectForKey(kSoundKey)));
+}
+
+// Dialing and redial.
+
+void AppDelegate::call(View* /*sender*/) {
+    const Text text = numberText();
+    if (text.empty()) {
+        redial();
+        return;
+    }
+    const Text dialText = takeFormatAwayFrom(text);
+    platform_.log.log(dialText);
+    const bool dialled = placeCall(platform_.workspace, platform_.alerts, dialText);
+    platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
+    setNumberText(u"");
+    platform_.log.log(
+        describe(platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey)));
+    // With nothing to place the call, the window stays so the user can read why.
+    if (dialled) platform_.application.hide();
+    sendUsagePing(platform_.fetcher, kCallPingPath);
+    handleDeleteButton();
+}
+
+void AppDelegate::redial() {
+    sendUsagePing(platform_.fetcher, kRedialPingPath);
+    const auto lastNumber =
+        platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
+    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
+        placeCall(platform_.workspace, platform_.alerts, std::get<Text>(*lastNumber));
+    }
+    setNumberText(u"");
+}
+
+void AppDelegate::redialAction(View* /*sender*/) { redial(); }
+
+// Update notice and release note.
+
+void AppDelegate::handleWebStuff() {
+    const auto document =
+        parseVersionDocument(platform_.fetcher.fetch(serviceUrl(kVersionDocumentPath)));
+    std::optional<Text> version;
+    std::optional<Text> whatsnew;
+    if (document) {
+        version = document->version;
+        whatsnew = document->whatsnew;
+        appURL = document->appurl;
+    }
+    platform_.log.log(u"whats new: " + orNull(whatsnew));
+    const Text ownVersion = platform_.bundle.version();
+    platform_.log.log(u"infoPlistVersion = " + ownVersion);
+    if (version && *version != ownVersion) {
+        platform_.scheduler.performAfterDelay(kUpdateNoticeDelaySeconds, [this] { showUpdates(); });
+    } else {
+        platform_.log.log(u"Version's are equal, do nothing.. everything is fine.. for now..");
+        checkIfReleaseNotes();
+    }
+    platform_.log.log(u"method finished running");
+}
+
+void AppDelegate::showUpdates() {
+    const auto document =
+        parseVersionDocument(platform_.fetcher.fetch(serviceUrl(kVersionDocumentPath)));
+    const std::optional<Text> version = document ? document->version : std::nullopt;
+    const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
+    // Without notes (empty, or the second fetch failed) the notice names no version either.
+    Text message = u"Update Available!";
+    if (whatsnew && !whatsnew->empty()) {
+        message = version ? u"Update Available! \n Whats New in version " + *version + u" \n " +
+                                *whatsnew
+                          : u"Update Available! \n " + *whatsnew;
+    }
+    platform_.alerts.beginSheet(window, message, {u"Download", u"OK"}, [this](int returnCode) {
+        someMethodDidEndReturnCodeContextInfo(returnCode);
+    });
+}
+
+void AppDelegate::someMethodDidEndReturnCodeContextInfo(int returnCode) {
+    if (returnCode == kAlertSecondButtonReturn) {
+        platform_.log.log(
+            u"You probably clicked ok, and are stupid because you didnt download the update");
+        checkIfReleaseNotes();
+    } else if (returnCode == kAlertFirstButtonReturn) {
+        platform_.log.log(
+            u"You probably clicked download, and will now be redirected to the website!");
+        platform_.workspace.openURL(build::kSiteHomePage);
+        platform_.application.hide();
+    }
+}
+
+void AppDelegate::checkIfReleaseNotes() {
+    const auto suite = platform_.preferences.suiteNamed(kSharedSuiteName);
+    if (suite->objectForKey(kReleaseNoteShownKey)) {
+        platform_.log.log(u"not null");
+        platform_.log.log(describe(suite->objectForKey(kEarlierReleaseNoteShownKey)));
+        return;
+    }
+    suite->setObject(Text(u"YES"), kReleaseNoteShownKey);
+    platform_.alerts.beginSheet(window, kReleaseNote, {u"OK"}, [this](int) { stuff(); });
+}
+
+void AppDelegate::gotoAppStore(View* /*sender*/) {
+    // The address comes from a document fetched over the network: only a web page is opened,
+    // never whatever program the desktop associates with another scheme.
+    if (appURL && isWebAddress(*appURL)) platform_.workspace.openURL(toUtf8(*appURL));
+}
+
+}  // namespace vp

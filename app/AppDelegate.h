@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
+
+namespace vp {
+
+// Vantopad's only controller: it holds the window's controls and carries every operation of the
+// keypad window and its menus. The outlets are set by whoever loads the interface description,
+// which keeps the controls alive as long as the controller; an outlet left null is absent and
+// every operation on it does nothing.
+class AppDelegate {
+public:
+    explicit AppDelegate(Platform& platform);
+
+    // Outlets.
+    TextField* numText = nullptr;
+    View* backgroundView = nullptr;
+    ImageView* backgroundImageView = nullptr;
+    ImageView* backImageView = nullptr;
+    MenuItem* soundSettingItem = nullptr;
+    Button* deleteButton = nullptr;
+    TextField* captureField = nullptr;
+    std::optional<Text> appURL;
+    Button* one = nullptr;
+    Button* two = nullptr;
+    Button* three = nullptr;
+    Button* four = nullptr;
+    Button* five = nullptr;
+    Button* six = nullptr;
+    Button* seven = nullptr;
+    Button* eight = nullptr;
+    Button* nine = nullptr;
+    Button* star = nullptr;
+    Button* pound = nullptr;
+    Button* zero = nullptr;
+    Button* callbutton = nullptr;
+    Window* window = nullptr;
+    std::shared_ptr<AddressBook> addressBook;
+
+    // Application shell.
+    void awakeFromNib();
+    void applicationDidFinishLaunching();
+    bool applicationShouldTerminateAfterLastWindowClosed() const { return true; }
+    bool applicationShouldHandleReopenHasVisibleWindows() const { return true; }
+    void applicationWillTerminate() {}
+    void captureTextAction(View* /*sender*/) {}
+
+    // Keypad and number field.
+    void addNum(View* sender);
+    void deleteFromMenu(View* sender);
+    void clearFromMenu(View* sender);
+    void deleteCharacter();
+    void handleDeleteButton();
+    void resetImage();
+    void playSoundWithSoundName(View* keyView, const std::string& soundName);
+    void changeFieldWithValue(TextView value);
+
+    // Key-sound setting.
+    void setupUserDefaults();
+    void changeSound(View* sender);
+    void changeSetting();
+    void setItemToDefaults();
+
+    // Dialing and redial.
+    void call(View* sender);
+    void redial();
+    void redialAction(View* sender);
+
+    // Update notice and release note.
+    void handleWebStuff();
+    void showUpdates();
+    void someMethodDidEndReturnCodeContextInfo(int returnCode);
+    void checkIfReleaseNotes();
+    void stuff() {}
+    void gotoAppStore(View* sender);
+
+private:
+    Text numberText() const;
+    void setNumberText(TextView text);
+
+    Platform& platform_;
+};
+
+}  // namespace vp
