@@ -36,48 +36,54 @@ constexpr std::array<bool, 256> kIsPhonePad = [] {
 
 unsigned char low8(char16_t unit) { return static_cast<unsigned char>(unit & 0xFF); }
 
-bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool isDigit(unsigned char c) { return c >= '0' && c <= '9'; }
 
-// Writes the phone-pad characters of the text to `out`, which has room for the whole text;
-// returns how many it wrote.
-std::size_t stripInto(TextView text, char16_t* out) {
-    std::size_t written = 0;
-    for (const char16_t unit : text) {
-        const unsigned char character = low8(unit);
-        out[written] = character;
-        written += kIsPhonePad[character];
-    }
-    return written;
+// Position of the first phone-pad character at or after `from`, or the end of the text.
+std::size_t nextPhonePad(TextView text, std::size_t from) {
+    while (from < text.size() && !kIsPhonePad[low8(text[from])]) ++from;
+    return from;
 }
 
-// What a pattern laid out of the input: `text`, then the input from `restFrom` on unchanged.
+void appendStripped(TextView text, Text& result) {
+    for (std::size_t at = nextPhonePad(text, 0); at < text.size(); at = nextPhonePad(text, at + 1)) {
+        result += static_cast<char16_t>(low8(text[at]));
+    }
+}
+
+// What a pattern laid out of a number text: `text`, followed by the stripped number text from
+// `restFrom` on.
 struct Layout {
     std::array<char16_t, kLongestPattern> text;
     std::size_t size = 0;
     std::size_t restFrom = 0;
 };
 
-// Reads the pattern against the stripped input; true when the pattern takes every input character.
-bool layIntoPattern(TextView input, std::u16string_view pattern, Layout& layout) {
-    std::size_t in = 0;
-    for (std::size_t at = 0; in < input.size() && at < pattern.size(); ++at) {
+// Reads the pattern against the number text, stripping it on the fly; true when the pattern takes
+// every phone-pad character of it.
+bool layIntoPattern(TextView numberText, std::u16string_view pattern, Layout& layout) {
+    std::size_t in = nextPhonePad(numberText, 0);
+    std::size_t at = 0;
+    for (; at < pattern.size() && in < numberText.size(); ++at) {
         const char16_t placeholder = pattern[at];
-        if (placeholder == u'$') {
-            layout.restFrom = in;  // takes the rest of the input unchanged
-            return true;
-        } else if (placeholder == u'#') {
-            if (!isDigit(input[in])) return false;
-            layout.text[layout.size++] = input[in++];
+        const unsigned char character = low8(numberText[in]);
+        if (placeholder == u'$') break;  // takes the rest of the input unchanged
+        if (placeholder == u'#') {
+            if (!isDigit(character)) return false;
         } else if (kIsPhonePad[low8(placeholder)]) {
-            if (input[in] != placeholder) return false;
-            layout.text[layout.size++] = input[in++];
+            if (character != placeholder) return false;
         } else {
             // A separator; stripped input never holds one, so it consumes nothing.
-            layout.text[layout.size++] = placeholder;
+            layout.text[at] = placeholder;
+            continue;
         }
+        layout.text[at] = character;
+        in = nextPhonePad(numberText, in + 1);
     }
+    // Every pattern character read before a rest placeholder laid out one character.
+    layout.size = at;
     layout.restFrom = in;
-    return in == input.size();
+    // Input left over is taken only by a rest placeholder, which is where the reading stopped.
+    return in == numberText.size() || at < pattern.size();
 }
 
 }  // namespace
@@ -94,8 +100,9 @@ bool PhoneNumberFormatter::canBeInputByPhonePad(unsigned char character) {
 }
 
 Text PhoneNumberFormatter::strip(TextView text) const {
-    Text result(text.size(), u'\0');
-    result.resize(stripInto(text, result.data()));
+    Text result;
+    result.reserve(text.size());
+    appendStripped(text, result);
     return result;
 }
 
@@ -113,19 +120,20 @@ Text PhoneNumberFormatter::formatWithLocale(TextView numberText,
     const RegionFormats* formats = formatsFor(regionCode);
     if (!formats) return Text(numberText);
 
-    // The stripped input is kept in the result, which has room for it and the longest layout;
-    // an accepted layout then replaces the part of the input it covers.
-    Text result(numberText.size() + kLongestPattern, u'\0');
-    result.resize(stripInto(numberText, result.data()));
-    const TextView input = result;
     for (std::size_t i = 0; i < formats->patternCount; ++i) {
         Layout layout;
-        if (layIntoPattern(input, formats->patterns[i], layout)) {
-            result.replace(0, layout.restFrom, layout.text.data(), layout.size);
+        if (layIntoPattern(numberText, formats->patterns[i], layout)) {
+            // Sized to the layout, so that a short one needs no heap memory.
+            Text result;
+            if (layout.restFrom < numberText.size()) {
+                result.reserve(layout.size + numberText.size() - layout.restFrom);
+            }
+            result.append(layout.text.data(), layout.size);
+            appendStripped(numberText.substr(layout.restFrom), result);
             return result;
         }
     }
-    return result;
+    return strip(numberText);
 }
 
 }  // namespace vp

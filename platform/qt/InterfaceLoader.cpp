@@ -1,0 +1,168 @@
+#include "platform/qt/InterfaceLoader.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QUiLoader>
+
+#include "platform/qt/PictureLabel.h"
+#include "platform/qt/QtButton.h"
+#include "platform/qt/QtImageView.h"
+#include "platform/qt/QtMenuItem.h"
+#include "platform/qt/QtTextField.h"
+#include "platform/qt/QtView.h"
+#include "platform/qt/QtWindow.h"
+
+namespace vp {
+
+namespace {
+
+// Makes our picture labels for the classes the descriptions use for image views.
+class PictureAwareLoader : public QUiLoader {
+public:
+    QWidget* createWidget(const QString& className, QWidget* parent,
+                          const QString& name) override {
+        if (className == "VPImageView" || className == "vp::PictureLabel") {
+            auto* label = new PictureLabel(parent);
+            label->setObjectName(name);
+            label->setProperty("designerClass", className);
+            return label;
+        }
+        return QUiLoader::createWidget(className, parent, name);
+    }
+};
+
+std::string actionNameOf(const QObject* object) {
+    std::string name = object->property("action").toString().toStdString();
+    if (!name.empty() && name.back() == ':') name.pop_back();
+    return name;
+}
+
+}  // namespace
+
+InterfaceLoader::InterfaceLoader() = default;
+
+InterfaceLoader::~InterfaceLoader() {
+    // The controls refer to widgets of the tree; let go of them first.
+    controls_.clear();
+    menuItems_.clear();
+    window_.reset();
+}
+
+bool InterfaceLoader::load(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    PictureAwareLoader loader;
+    root_.reset(loader.load(&file));
+    if (!root_) return false;
+
+    const auto finder = [this](QWidget* within, std::int64_t tag) {
+        return findByTag(within, tag);
+    };
+    window_ = std::make_unique<QtWindow>(root_.get());
+    for (QWidget* widget : root_->findChildren<QWidget*>()) {
+        const std::string name = widget->objectName().toStdString();
+        if (name.empty() || name.starts_with("qt_") || controls_.count(name)) continue;
+        classes_[name] = widget->metaObject()->className();
+        if (auto* label = qobject_cast<PictureLabel*>(widget)) {
+            classes_[name] = widget->property("designerClass").toString();
+            auto image = std::make_unique<QtImageView>(label, finder);
+            // The picture the description gives the view to start with.
+            const QString initial = label->property("imageName").toString();
+            if (!initial.isEmpty()) image->setImageNamed(initial.toStdString());
+            controls_[name] = std::move(image);
+        } else if (auto* lineEdit = qobject_cast<QLineEdit*>(widget)) {
+            controls_[name] = std::make_unique<QtTextField>(lineEdit, finder);
+        } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+            controls_[name] = std::make_unique<QtButton>(button, finder);
+        } else {
+            controls_[name] = std::make_unique<QtView>(widget, finder);
+        }
+    }
+    // A second key for a button, beside its own shortcut (Enter beside Return).
+    for (QAbstractButton* button : root_->findChildren<QAbstractButton*>()) {
+        const QString keys = button->property("alternateShortcut").toString();
+        if (keys.isEmpty()) continue;
+        auto* shortcut = new QShortcut(QKeySequence(keys), root_.get());
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isEnabled() && button->isVisible()) button->animateClick();
+        });
+    }
+    for (QAction* action : root_->findChildren<QAction*>()) {
+        const std::string name = action->objectName().toStdString();
+        if (!name.empty() && action->isCheckable()) {
+            menuItems_[name] = std::make_unique<QtMenuItem>(action);
+        }
+    }
+    return true;
+}
+
+MenuItem* InterfaceLoader::menuItem(const std::string& name) const {
+    const auto found = menuItems_.find(name);
+    return found == menuItems_.end() ? nullptr : found->second.get();
+}
+
+QString InterfaceLoader::classOf(const std::string& name) const {
+    const auto found = classes_.find(name);
+    return found == classes_.end() ? QString() : found->second;
+}
+
+View* InterfaceLoader::findByTag(QWidget* within, std::int64_t tag) const {
+    for (const auto& [name, control] : controls_) {
+        auto* view = dynamic_cast<QtView*>(control.get());
+        if (view && view->widget() && view->tag() == tag && within->isAncestorOf(view->widget())) {
+            return control.get();
+        }
+    }
+    return nullptr;
+}
+
+void InterfaceLoader::connectActions(const std::map<std::string, Action>& actions) {
+    unconnected_.clear();
+    if (!root_) return;
+    const auto actionFor = [&](const QObject* object) -> const Action* {
+        const std::string name = actionNameOf(object);
+        if (name.empty()) return nullptr;
+        const auto found = actions.find(name);
+        if (found == actions.end()) {
+            unconnected_.push_back(name);
+            return nullptr;
+        }
+        return &found->second;
+    };
+    for (const auto& [name, control] : controls_) {
+        auto* view = dynamic_cast<QtView*>(control.get());
+        if (!view || !view->widget()) continue;
+        const Action* action = actionFor(view->widget());
+        if (!action) continue;
+        View* sender = control.get();
+        const Action call = *action;
+        if (auto* button = qobject_cast<QAbstractButton*>(view->widget())) {
+            QObject::connect(button, &QAbstractButton::clicked, button, [call, sender] {
+                call(sender);
+            });
+        } else if (auto* lineEdit = qobject_cast<QLineEdit*>(view->widget())) {
+            QObject::connect(lineEdit, &QLineEdit::returnPressed, lineEdit, [call, sender] {
+                call(sender);
+            });
+        }
+    }
+    for (QAction* qaction : root_->findChildren<QAction*>()) {
+        const Action* action = actionFor(qaction);
+        if (!action) continue;
+        const Action call = *action;
+        QtMenuItem* item = nullptr;
+        if (const auto found = menuItems_.find(qaction->objectName().toStdString());
+            found != menuItems_.end()) {
+            item = found->second.get();
+        }
+        QObject::connect(qaction, &QAction::triggered, qaction, [call, item] {
+            if (item) item->restoreState();
+            call(nullptr);
+        });
+    }
+}
+
+}  // namespace vp

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Controls.h"
+
+namespace vp {
+
+class QtMenuItem;
+class QtWindow;
+
+// Loads an interface description (Qt Designer .ui) and makes a platform control of every named
+// widget and action in it: line edits become text fields, PictureLabels image views, buttons
+// buttons, checkable actions menu items, other widgets views, the top widget the window. The
+// controls live as long as the loader.
+class InterfaceLoader {
+public:
+    using Action = std::function<void(View* sender)>;
+
+    InterfaceLoader();
+    ~InterfaceLoader();
+
+    // Loads the description; false (with nothing made) when it cannot be read.
+    bool load(const QString& path);
+
+    QWidget* rootWidget() const { return root_.get(); }
+    QtWindow* window() const { return window_.get(); }
+
+    // The control named so in the description, or null when there is none of that kind.
+    template <typename Control>
+    Control* outlet(const std::string& name) const {
+        const auto found = controls_.find(name);
+        return found == controls_.end() ? nullptr : dynamic_cast<Control*>(found->second.get());
+    }
+    MenuItem* menuItem(const std::string& name) const;
+    // Whether the description made the named widget of this class (as Designer names classes).
+    QString classOf(const std::string& name) const;
+
+    // Connects every control whose dynamic property "action" names one of the actions: a
+    // button's click, a line edit's Return, an action's trigger. Each sends its control.
+    void connectActions(const std::map<std::string, Action>& actions);
+    // Names of actions the description uses that were not connected.
+    std::vector<std::string> unconnectedActions() const { return unconnected_; }
+
+private:
+    View* findByTag(QWidget* within, std::int64_t tag) const;
+
+    std::unique_ptr<QWidget> root_;
+    std::unique_ptr<QtWindow> window_;
+    std::map<std::string, std::unique_ptr<View>> controls_;
+    std::map<std::string, std::unique_ptr<QtMenuItem>> menuItems_;
+    std::map<std::string, QString> classes_;
+    std::vector<std::string> unconnected_;
+};
+
+}  // namespace vp

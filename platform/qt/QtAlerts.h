@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include "platform/Alerts.h"
+
+class QMessageBox;
+class QWidget;
+
+namespace vp {
+
+// Alerts as QMessageBox, sheets as window-modal boxes, the text prompt as a small dialog.
+// Every text is shown as plain text, exactly as given; an empty list of buttons shows one "OK".
+// Sheets on one window are shown one at a time, in the order they were begun; the sheets of a
+// window destroyed before they end are dropped without calling their end handlers.
+class QtAlerts : public Alerts {
+public:
+    // Maps a window to the widget its sheets attach to; null when it has none.
+    using WidgetOfWindow = std::function<QWidget*(Window*)>;
+
+    explicit QtAlerts(WidgetOfWindow widgetOfWindow);
+    ~QtAlerts() override;
+    QtAlerts(const QtAlerts&) = delete;
+    QtAlerts& operator=(const QtAlerts&) = delete;
+
+    int runModal(TextView message, const std::vector<Text>& buttons) override;
+    void beginSheet(Window* window, TextView message, const std::vector<Text>& buttons,
+                    std::function<void(int returnCode)> endHandler) override;
+    std::optional<Text> runTextInput(TextView message, TextView defaultButton,
+                                     TextView alternateButton, TextView placeholder,
+                                     TextView initialText) override;
+
+private:
+    struct PendingSheet {
+        Text message;
+        std::vector<Text> buttons;
+        std::function<void(int)> endHandler;
+    };
+    // The sheets of one window (of no window under the null key): whether one is showing or
+    // running its end handler, and those waiting behind it.
+    struct SheetQueue {
+        bool busy = false;
+        QPointer<QMessageBox> showing;
+        std::deque<PendingSheet> waiting;
+    };
+
+    void showNextSheet(QWidget* window);
+    void endSheet(QWidget* window, const std::function<void(int)>& endHandler, int returnCode);
+
+    WidgetOfWindow widgetOfWindow_;
+    std::map<QWidget*, SheetQueue> sheetQueues_;
+    // Receiver of every connection made here, so none outlives this object.
+    QObject connectionContext_;
+};
+
+}  // namespace vp
