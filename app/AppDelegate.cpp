@@ -49,6 +49,43 @@ Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(
 
 AppDelegate::AppDelegate(Platform& platform) : platform_(platform) {}
 
+Outlets AppDelegate::outlets() {
+    Outlets outlets;
+    outlets.textFields = {{"numText", &numText}, {"captureField", &captureField}};
+    outlets.views = {{"backgroundView", &backgroundView}};
+    for (auto [name, outlet] : {std::pair{"backgroundImageView", &backgroundImageView},
+                                {"backImageView", &backImageView}}) {
+        outlets.imageViews[name] = [this, outlet](ImageView* view, const std::string& className) {
+            if (view && className == "VPImageView") {
+                movableImageViews_.push_back(std::make_unique<VPImageView>(*view));
+                view = movableImageViews_.back().get();
+            }
+            *outlet = view;
+        };
+    }
+    outlets.buttons = {{"deleteButton", &deleteButton}, {"one", &one},     {"two", &two},
+                       {"three", &three},               {"four", &four},   {"five", &five},
+                       {"six", &six},                   {"seven", &seven}, {"eight", &eight},
+                       {"nine", &nine},                 {"star", &star},   {"pound", &pound},
+                       {"zero", &zero},                 {"callbutton", &callbutton}};
+    outlets.menuItems = {{"soundSettingItem", &soundSettingItem}};
+    outlets.window = &window;
+    return outlets;
+}
+
+Actions AppDelegate::actions() {
+    return {
+        {"addNum", [this](View* sender) { addNum(sender); }},
+        {"deleteFromMenu", [this](View* sender) { deleteFromMenu(sender); }},
+        {"clearFromMenu", [this](View* sender) { clearFromMenu(sender); }},
+        {"call", [this](View* sender) { call(sender); }},
+        {"redialAction", [this](View* sender) { redialAction(sender); }},
+        {"changeSound", [this](View* sender) { changeSound(sender); }},
+        {"gotoAppStore", [this](View* sender) { gotoAppStore(sender); }},
+        {"captureTextAction", [this](View* sender) { captureTextAction(sender); }},
+    };
+}
+
 Text AppDelegate::numberText() const { return numText ? numText->stringValue() : Text(); }
 
 void AppDelegate::setNumberText(TextView text) {

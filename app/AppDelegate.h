@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "app/VPImageView.h"
+#include "platform/Outlets.h"
 #include "platform/Platform.h"
 
 namespace vp {
@@ -16,6 +20,10 @@ namespace vp {
 class AppDelegate {
 public:
     explicit AppDelegate(Platform& platform);
+
+    // Where an interface description puts the controls, and what its actions do.
+    Outlets outlets();
+    Actions actions();
 
     // Outlets.
     TextField* numText = nullptr;
@@ -84,6 +92,7 @@ private:
     void setNumberText(TextView text);
 
     Platform& platform_;
+    std::vector<std::unique_ptr<VPImageView>> movableImageViews_;
 };
 
 }  // namespace vp

@@ -28,9 +28,7 @@ constexpr std::size_t kLongestPattern =
 
 constexpr std::array<bool, 256> kIsPhonePad = [] {
     std::array<bool, 256> isPhonePad{};
-    for (const unsigned char c : {'0', '1', '2', '3', '4', '5', '6', '7', '8', '9', '*', '#', '+'}) {
-        isPhonePad[c] = true;
-    }
+    for (const char c : "0123456789*#+"sv) isPhonePad[static_cast<unsigned char>(c)] = true;
     return isPhonePad;
 }();
 
@@ -45,7 +43,8 @@ std::size_t nextPhonePad(TextView text, std::size_t from) {
 }
 
 void appendStripped(TextView text, Text& result) {
-    for (std::size_t at = nextPhonePad(text, 0); at < text.size(); at = nextPhonePad(text, at + 1)) {
+    for (std::size_t at = nextPhonePad(text, 0); at < text.size();
+         at = nextPhonePad(text, at + 1)) {
         result += static_cast<char16_t>(low8(text[at]));
     }
 }

@@ -6,6 +6,7 @@
 static void initResourcesOutsideNamespace() {
     Q_INIT_RESOURCE(vp_images);
     Q_INIT_RESOURCE(vp_sounds);
+    Q_INIT_RESOURCE(vp_interfaces);
 }
 
 namespace vp {

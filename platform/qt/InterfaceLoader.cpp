@@ -81,14 +81,21 @@ bool InterfaceLoader::load(const QString& path) {
             controls_[name] = std::make_unique<QtView>(widget, finder);
         }
     }
-    // A second key for a button, beside its own shortcut (Enter beside Return).
+    // A button's keys click it at once: its own shortcut would wait for a press animation and
+    // drop a second press of the same key that comes within it. "alternateShortcut" adds a
+    // second key (Enter beside Return).
     for (QAbstractButton* button : root_->findChildren<QAbstractButton*>()) {
-        const QString keys = button->property("alternateShortcut").toString();
-        if (keys.isEmpty()) continue;
-        auto* shortcut = new QShortcut(QKeySequence(keys), root_.get());
-        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-            if (button->isEnabled() && button->isVisible()) button->animateClick();
-        });
+        QList<QKeySequence> keys;
+        if (!button->shortcut().isEmpty()) keys << button->shortcut();
+        const QString alternate = button->property("alternateShortcut").toString();
+        if (!alternate.isEmpty()) keys << QKeySequence(alternate);
+        button->setShortcut(QKeySequence());
+        for (const QKeySequence& key : keys) {
+            auto* shortcut = new QShortcut(key, root_.get());
+            QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+                if (button->isEnabled() && button->isVisible()) button->click();
+            });
+        }
     }
     for (QAction* action : root_->findChildren<QAction*>()) {
         const std::string name = action->objectName().toStdString();
@@ -119,7 +126,19 @@ View* InterfaceLoader::findByTag(QWidget* within, std::int64_t tag) const {
     return nullptr;
 }
 
-void InterfaceLoader::connectActions(const std::map<std::string, Action>& actions) {
+void InterfaceLoader::bind(const Outlets& outlets, const Actions& actions) {
+    for (const auto& [name, outlet] : outlets.textFields) *outlet = this->outlet<TextField>(name);
+    for (const auto& [name, outlet] : outlets.views) *outlet = this->outlet<View>(name);
+    for (const auto& [name, outlet] : outlets.buttons) *outlet = this->outlet<Button>(name);
+    for (const auto& [name, outlet] : outlets.menuItems) *outlet = menuItem(name);
+    for (const auto& [name, setOutlet] : outlets.imageViews) {
+        setOutlet(this->outlet<ImageView>(name), classOf(name).toStdString());
+    }
+    if (outlets.window) *outlets.window = window_.get();
+    connectActions(actions);
+}
+
+void InterfaceLoader::connectActions(const Actions& actions) {
     unconnected_.clear();
     if (!root_) return;
     const auto actionFor = [&](const QObject* object) -> const Action* {

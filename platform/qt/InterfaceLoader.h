@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Controls.h"
+#include "platform/Outlets.h"
 
 namespace vp {
 
@@ -42,9 +43,12 @@ public:
     // Whether the description made the named widget of this class (as Designer names classes).
     QString classOf(const std::string& name) const;
 
+    // Hands the controller its outlets (null where the description has no such control) and
+    // connects the actions.
+    void bind(const Outlets& outlets, const Actions& actions);
     // Connects every control whose dynamic property "action" names one of the actions: a
     // button's click, a line edit's Return, an action's trigger. Each sends its control.
-    void connectActions(const std::map<std::string, Action>& actions);
+    void connectActions(const Actions& actions);
     // Names of actions the description uses that were not connected.
     std::vector<std::string> unconnectedActions() const { return unconnected_; }
 

@@ -78,7 +78,8 @@ QStringList listValue(const QString& value) {
 QStringList associations(const KeyFileGroup& group, const QString& mimeType) {
     QStringList ids;
     for (auto entry = group.cbegin(); entry != group.cend(); ++entry) {
-        if (entry.key().compare(mimeType, Qt::CaseInsensitive) == 0) ids += listValue(entry.value());
+        if (entry.key().compare(mimeType, Qt::CaseInsensitive) == 0)
+            ids += listValue(entry.value());
     }
     return ids;
 }

@@ -149,7 +149,8 @@ TEST_F(QtAlertsTest, RunModalAnswersTheCodeOfTheButtonChosen) {
         {{u"Save & Quit", u"OK"}, click("Save && Quit"), 1000, {"Save && Quit", "OK"}},
     };
     for (const ModalCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.expected << " from " << c.shown.join(',').toStdString());
+        SCOPED_TRACE(testing::Message()
+                     << c.expected << " from " << c.shown.join(',').toStdString());
         whenModalShows([&](QWidget* dialog) {
             EXPECT_EQ(labelsOf(dialog), c.shown);
             EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
@@ -224,11 +225,13 @@ TEST_F(QtAlertsTest, SheetsOnOneWindowFollowEachOtherInTheOrderBegun) {
         answer(sheet, kEscape);
     }
     EXPECT_EQ(sheetOn(window), nullptr);
-    EXPECT_EQ(events, (std::vector<std::string>{"notice 1001", "second 1000", "release note 1000"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"notice 1001", "second 1000", "release note 1000"}));
 }
 
 TEST_F(QtAlertsTest, SheetWithoutAWindowIsApplicationModal) {
-    for (Window* without : {static_cast<Window*>(nullptr), static_cast<Window*>(&windowWithoutWidget)}) {
+    for (Window* without :
+         {static_cast<Window*>(nullptr), static_cast<Window*>(&windowWithoutWidget)}) {
         std::vector<int> answers;
         alerts.beginSheet(without, u"Release note", {u"OK", u"Later"},
                           [&](int code) { answers.push_back(code); });
@@ -335,9 +338,9 @@ TEST_F(QtAlertsTest, TextInputAnswersTheFieldOnSaveAndNothingOtherwise) {
             if (!c.committed.isEmpty()) commitText(field, c.committed);
             answer(dialog, c.answer);
         });
-        EXPECT_EQ(alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name",
-                                      c.initialText),
-                  c.expected);
+        EXPECT_EQ(
+            alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", c.initialText),
+            c.expected);
     }
 }
 

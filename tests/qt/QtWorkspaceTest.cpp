@@ -22,6 +22,8 @@
 namespace vp {
 namespace {
 
+using namespace std::string_literals;
+
 // Folders below the temporary root, one for each XDG variable the look-up reads.
 const std::pair<const char*, const char*> xdgFolders[] = {
     {"XDG_CONFIG_HOME", "home-config"},
@@ -80,8 +82,7 @@ private:
     std::vector<std::pair<const char*, std::optional<QByteArray>>> saved_;
 };
 
-constexpr const char* dialer =
-    "[Desktop Entry]\nType=Application\nName=Dialer\nExec=dialer %u\n";
+constexpr const char* dialer = "[Desktop Entry]\nType=Application\nName=Dialer\nExec=dialer %u\n";
 constexpr const char* telDialer =
     "[Desktop Entry]\nType=Application\nName=Dialer\nExec=dialer %u\n"
     "MimeType=text/plain;x-scheme-handler/tel;\n";
@@ -117,52 +118,66 @@ const HandlerCase handlerCases[] = {
     {"OnlyOtherSchemes", {{"data/applications/dialer.desktop", telDialer}}, "sip", false},
     {"UserDefault",
      {{"home-config/mimeapps.list", telDefault}, {"data/applications/dialer.desktop", dialer}},
-     "tel", true},
+     "tel",
+     true},
     {"DesktopSpecificDefault",
      {{"home-config/kde-mimeapps.list", telDefault}, {"data/applications/dialer.desktop", dialer}},
-     "tel", true},
+     "tel",
+     true},
     {"DefaultOfAnotherDesktop",
      {{"home-config/gnome-mimeapps.list", telDefault},
       {"data/applications/dialer.desktop", dialer}},
-     "tel", false},
+     "tel",
+     false},
     {"SystemDefault",
-     {{"config/mimeapps.list", telDefault}, {"data/applications/dialer.desktop", dialer}}, "tel",
+     {{"config/mimeapps.list", telDefault}, {"data/applications/dialer.desktop", dialer}},
+     "tel",
      true},
     {"DistributionDefault",
      {{"data/applications/mimeapps.list", telDefault},
       {"home-data/applications/dialer.desktop", dialer}},
-     "tel", true},
+     "tel",
+     true},
     {"AddedAssociation",
      {{"home-config/mimeapps.list", "[Added Associations]\nx-scheme-handler/tel=dialer.desktop\n"},
       {"data/applications/dialer.desktop", dialer}},
-     "tel", true},
+     "tel",
+     true},
     {"EntryListsTheScheme", {{"home-data/applications/dialer.desktop", telDialer}}, "tel", true},
     {"EntryInASubfolderListsTheScheme",
-     {{"data/applications/org.example/dialer.desktop", telDialer}}, "tel", true},
+     {{"data/applications/org.example/dialer.desktop", telDialer}},
+     "tel",
+     true},
     {"SchemeCaseDoesNotCount", {{"data/applications/dialer.desktop", telDialer}}, "TeL", true},
     {"DefaultNamesAMissingEntry",
      {{"home-config/mimeapps.list", telDefault}, {"data/applications/other.desktop", dialer}},
-     "tel", false},
+     "tel",
+     false},
     {"HiddenEntry", {{"data/applications/dialer.desktop", hiddenTelDialer}}, "tel", false},
     {"DefaultNamesAHiddenEntry",
      {{"home-config/mimeapps.list", telDefault},
       {"data/applications/dialer.desktop", hiddenTelDialer}},
-     "tel", false},
+     "tel",
+     false},
     {"UserEntryHidesTheSystemOne",
      {{"data/applications/dialer.desktop", telDialer},
       {"home-data/applications/dialer.desktop", "[Desktop Entry]\nHidden=true\n"}},
-     "tel", false},
+     "tel",
+     false},
     {"RemovedAssociation",
      {{"data/applications/dialer.desktop", telDialer},
       {"home-config/mimeapps.list",
        "[Removed Associations]\nx-scheme-handler/tel=dialer.desktop;\n"}},
-     "tel", false},
+     "tel",
+     false},
     {"SchemeListedOutsideTheEntryGroup",
      {{"data/applications/dialer.desktop",
        "[Desktop Entry]\nName=Dialer\n[Desktop Action call]\nMimeType=x-scheme-handler/tel;\n"}},
-     "tel", false},
+     "tel",
+     false},
     {"FifosInsteadOfFiles",
-     {{"home-config/mimeapps.list", fifo}, {"data/applications/dialer.desktop", fifo}}, "tel",
+     {{"home-config/mimeapps.list", fifo}, {"data/applications/dialer.desktop", fifo}},
+     "tel",
      false},
 };
 
@@ -189,7 +204,7 @@ TEST(HandlerLookupHostileSchemeTest, OnlySchemeCharactersAreLookedUp) {
         SCOPED_TRACE(scheme);
         EXPECT_FALSE(workspace.hasHandlerForScheme(scheme));
     }
-    EXPECT_FALSE(workspace.hasHandlerForScheme(std::string("tel\0x", 5)));
+    EXPECT_FALSE(workspace.hasHandlerForScheme("tel\0x"s));
 }
 
 // Catches the URLs that QDesktopServices hands to the handler of a scheme.
@@ -228,7 +243,7 @@ TEST_F(OpenUrlTest, RefusesWhatDoesNotParse) {
         SCOPED_TRACE(url);
         EXPECT_FALSE(workspace_.openURL(url));
     }
-    EXPECT_FALSE(workspace_.openURL(std::string("tel:5\0" "5", 6)));
+    EXPECT_FALSE(workspace_.openURL("tel:5\0-5"s));
     EXPECT_TRUE(receiver_.received.isEmpty());
 }
 

@@ -110,12 +110,8 @@ TEST(SingleInstanceTest, StrayMessagesAreDroppedWithoutActivation) {
     QSignalSpy activations(&first, &SingleInstance::activationRequested);
 
     const QByteArray messages[] = {
-        "hello\n",
-        "ACTIVATE\n",
-        "activate now\n",
-        "x\nactivate\n",
-        QByteArray(4096, 'x'),
-        QByteArray("activate\0\n", 10),
+        "hello\n",       "ACTIVATE\n",          "activate now\n",
+        "x\nactivate\n", QByteArray(4096, 'x'), QByteArray("activate\0\n", 10),
     };
     for (const QByteArray& message : messages) {
         SCOPED_TRACE(message.left(16).toStdString());
@@ -125,8 +121,8 @@ TEST(SingleInstanceTest, StrayMessagesAreDroppedWithoutActivation) {
         ASSERT_TRUE(stray.waitForConnected(waitMilliseconds));
         stray.write(message);
         ASSERT_TRUE(stray.waitForBytesWritten(waitMilliseconds));
-        EXPECT_TRUE(processEventsUntil(
-            [&] { return stray.state() == QLocalSocket::UnconnectedState; }));
+        EXPECT_TRUE(
+            processEventsUntil([&] { return stray.state() == QLocalSocket::UnconnectedState; }));
         EXPECT_EQ(activations.count(), 0);
     }
 

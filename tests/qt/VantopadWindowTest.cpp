@@ -1,0 +1,200 @@
+// Vantopad's window from its real description, on the Qt platform under the offscreen display.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDesktopServices>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "app/AppDelegate.h"
+#include "core/BuildSettings.h"
+#include "platform/qt/InterfaceLoader.h"
+#include "platform/qt/QtImageView.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/QtWindow.h"
+#include "resources/Resources.h"
+#include "tests/qt/support/LoopbackHttpServer.h"
+#include "tests/qt/support/TestDesktop.h"
+
+namespace vp {
+namespace {
+
+// Sends what is meant for the product web service to the loopback server instead.
+class LoopbackFetcher : public UrlFetcher {
+public:
+    LoopbackFetcher(UrlFetcher& real, const LoopbackHttpServer& server)
+        : real_(real), server_(server) {}
+    std::optional<std::string> fetch(const std::string& url) override {
+        const std::string base = build::kServiceBaseUrl;
+        if (url.rfind(base, 0) != 0) return std::nullopt;
+        return real_.fetch(server_.url(url.substr(base.size())));
+    }
+
+private:
+    UrlFetcher& real_;
+    const LoopbackHttpServer& server_;
+};
+
+class VantopadWindow : public testing::Test {
+protected:
+    VantopadWindow() {
+        initResources();
+        desktop.registerTelHandler();
+        QDesktopServices::setUrlHandler("tel", &dialled, "receive");
+        EXPECT_TRUE(description.load(":/ui/Vantopad.ui"));
+        description.bind(delegate.outlets(), delegate.actions());
+        qtPlatform.setMainWindow(description.window());
+    }
+    ~VantopadWindow() override { QDesktopServices::unsetUrlHandler("tel"); }
+
+    QAbstractButton* button(const char* name) {
+        return description.rootWidget()->findChild<QAbstractButton*>(name);
+    }
+    QLineEdit* numberField() { return description.rootWidget()->findChild<QLineEdit*>("numText"); }
+    void click(const char* name) {
+        QAbstractButton* key = button(name);
+        ASSERT_NE(key, nullptr) << name;
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+    // Answers the first modal box to appear with its button of that text.
+    void answerNextBox(const QString& buttonText) {
+        QTimer::singleShot(0, [buttonText] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (!box || !box->isVisible()) continue;
+                for (QAbstractButton* candidate : box->buttons()) {
+                    if (candidate->text() == buttonText) candidate->click();
+                }
+            }
+        });
+    }
+
+    TestDesktop desktop;
+    LoopbackHttpServer server{{{"/call.html", LoopbackHttpServer::Reply::ok("OK")},
+                               {"/redial.html", LoopbackHttpServer::Reply::ok("OK")},
+                               {"/nums.json", LoopbackHttpServer::Reply::ok(
+                                                  R"({"version":"1.0.0","whatsnew":""})")}}};
+    QtPlatform qtPlatform{"vantopad-test", fromUtf8(build::kVersion)};
+    LoopbackFetcher fetcher{qtPlatform.fetcher, server};
+    Platform platform{qtPlatform.log,     qtPlatform.preferences, qtPlatform.workspace,
+                      qtPlatform.alerts,  qtPlatform.sounds,      qtPlatform.clipboard,
+                      qtPlatform.addressBooks, fetcher,           qtPlatform.locale,
+                      qtPlatform.scheduler, qtPlatform.bundle,    qtPlatform.application};
+    UrlRecorder dialled;
+    InterfaceLoader description;
+    AppDelegate delegate{platform};
+};
+
+TEST_F(VantopadWindow, EveryOutletOfTheDescriptionReachesTheController) {
+    for (Button* key : {delegate.one, delegate.two, delegate.three, delegate.four, delegate.five,
+                        delegate.six, delegate.seven, delegate.eight, delegate.nine, delegate.zero,
+                        delegate.star, delegate.pound, delegate.deleteButton, delegate.callbutton}) {
+        EXPECT_NE(key, nullptr);
+    }
+    EXPECT_NE(delegate.numText, nullptr);
+    EXPECT_NE(delegate.captureField, nullptr);
+    EXPECT_NE(delegate.backgroundView, nullptr);
+    EXPECT_NE(dynamic_cast<VPImageView*>(delegate.backgroundImageView), nullptr);
+    EXPECT_NE(dynamic_cast<VPImageView*>(delegate.backImageView), nullptr);
+    EXPECT_NE(delegate.soundSettingItem, nullptr);
+    EXPECT_NE(delegate.window, nullptr);
+    EXPECT_EQ(delegate.star->tag(), 210);
+    EXPECT_EQ(delegate.pound->tag(), 550);
+    EXPECT_EQ(delegate.deleteButton->tag(), 50);
+    const std::set<std::string> leftToTheProgram{"copyButton", "pasteButton", "addContact",
+                                                 "submitFeedback", "terminate"};
+    for (const std::string& action : description.unconnectedActions()) {
+        EXPECT_TRUE(leftToTheProgram.count(action)) << action;
+    }
+    for (QAbstractButton* key : description.rootWidget()->findChildren<QAbstractButton*>()) {
+        if (key->objectName().startsWith("qt_")) continue;
+        EXPECT_FALSE(key->accessibleName().isEmpty()) << key->objectName().toStdString();
+    }
+}
+
+TEST_F(VantopadWindow, ClickedKeysReachTheFieldFormattedAndTheCallKeyDialsTheTelUrl) {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    for (const char* key : {"five", "five", "five", "one", "two", "three", "four", "five", "six",
+                            "seven"}) {
+        click(key);
+    }
+    EXPECT_EQ(numberField()->text(), "(555) 123-4567");
+    auto* picture = dynamic_cast<QtImageView*>(
+        description.outlet<ImageView>("backgroundImageView"));
+    EXPECT_EQ(picture->imageName(), "7down.png");
+    EXPECT_TRUE(button("deleteButton")->isEnabled());
+
+    click("callbutton");
+    EXPECT_EQ(dialled.urls, QStringList{"tel:555-123-4567"});
+    EXPECT_EQ(numberField()->text(), "");
+    EXPECT_FALSE(button("deleteButton")->isEnabled());
+    EXPECT_EQ(qtPlatform.preferences.suiteNamed("com.vantopadDefaults")->objectForKey("lastNumber"),
+              PreferenceValue(Text(u"555-123-4567")));
+    EXPECT_TRUE(QFile::exists(desktop.configHome() + "/vantopad/com.vantopadDefaults.ini"));
+
+    click("callbutton");  // empty: a redial of the same number
+    EXPECT_EQ(dialled.urls, (QStringList{"tel:555-123-4567", "tel:555-123-4567"}));
+    EXPECT_EQ(server.requestedPaths(), (std::vector<std::string>{"/call.html", "/redial.html"}));
+    qunsetenv("LC_ALL");
+}
+
+TEST_F(VantopadWindow, StarPoundAndDeleteFromTheKeyboard) {
+    qputenv("LC_ALL", "en_US.UTF-8");
+    QWidget* window = description.rootWidget();
+    window->show();
+    QApplication::setActiveWindow(window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::keyClicks(window, "011*#");
+    EXPECT_EQ(numberField()->text(), "011 *#");
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_EQ(numberField()->text(), "011 *");
+    qunsetenv("LC_ALL");
+}
+
+TEST_F(VantopadWindow, TheLaunchShowsTheReleaseNoteOnceAndStoresSoundOn) {
+    answerNextBox("OK");
+    delegate.applicationDidFinishLaunching();
+    QTest::qWait(50);
+    EXPECT_EQ(server.requestedPaths(), std::vector<std::string>{"/nums.json"});
+    EXPECT_EQ(qtPlatform.preferences.standardUserDefaults()->objectForKey("sound"),
+              PreferenceValue(true));
+    EXPECT_EQ(description.menuItem("soundSettingItem")->state(), MenuItem::kOnState);
+    EXPECT_TRUE(qtPlatform.preferences.suiteNamed("com.vantopadDefaults")
+                    ->objectForKey("openedYet0556")
+                    .has_value());
+
+    // The key-sound item turns sounds off and is not flipped back by Qt's own check mark.
+    QAction* item = description.rootWidget()->findChild<QAction*>("soundSettingItem");
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(qtPlatform.preferences.standardUserDefaults()->objectForKey("sound"),
+              PreferenceValue(false));
+}
+
+TEST_F(VantopadWindow, WithoutATelHandlerTheCallExplainsAndTheWindowStays) {
+    QFile::remove(desktop.dataHome() + "/applications/test-dialer.desktop");
+    QWidget* window = description.rootWidget();
+    window->show();
+    numberField()->setText("555-1234");
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->buttons().front()->click();
+        }
+    });
+    click("callbutton");
+    EXPECT_EQ(shown, QString::fromStdU16String(
+                         u"No application on this computer can place calls. Install one that "
+                         u"opens tel: links, such as KDE Connect, GNOME Calls or Linphone."));
+    EXPECT_TRUE(dialled.urls.isEmpty());
+    EXPECT_FALSE(window->isMinimized());
+}
+
+}  // namespace
+}  // namespace vp
