@@ -1,0 +1,156 @@
+#include "widget/TodayViewController.h"
+
+#include <gtest/gtest.h>
+
+#include "core/BuildSettings.h"
+#include "tests/fake/FakePlatform.h"
+
+namespace vp {
+namespace {
+
+using fake::Journal;
+
+class TodayView : public testing::Test {
+protected:
+    TodayView() {
+        controller.numTextField = &numTextField;
+        controller.nameField = &nameField;
+        controller.addButton = &addButton;
+    }
+    static std::string url(const std::string& path) { return build::kServiceBaseUrl + path; }
+    void setLastNumber(const Text& number) {
+        fake.preferences.stores["com.vantopadDefaults"]["lastNumber"] = number;
+    }
+    std::optional<PreferenceValue> lastNumber() {
+        auto& values = fake.preferences.stores["com.vantopadDefaults"];
+        const auto found = values.find("lastNumber");
+        return found == values.end() ? std::nullopt : std::optional(found->second);
+    }
+    void type(const std::u16string& typed) {
+        for (char16_t character : typed) numTextField.userEdit(numTextField.stringValue() + character);
+    }
+
+    fake::FakePlatform fake;
+    fake::FakeTextField numTextField{fake.journal, "numTextField"};
+    fake::FakeTextField nameField{fake.journal, "nameField"};
+    fake::FakeButton addButton{fake.journal, "addButton"};
+    TodayViewController controller{fake.platform()};
+};
+
+TEST_F(TodayView, AnUpdateCallsTheHandlerOnceFirstThenLogsListensAndHides) {
+    setLastNumber(u"555-123-4567");
+    numTextField.setStringValue(u"12");
+    std::vector<WidgetUpdateResult> results;
+    controller.widgetPerformUpdateWithCompletionHandler([&](WidgetUpdateResult result) {
+        results.push_back(result);
+        EXPECT_TRUE(fake.journal.empty());  // before anything else
+        EXPECT_EQ(numTextField.delegate(), nullptr);
+    });
+    EXPECT_EQ(results, std::vector<WidgetUpdateResult>{WidgetUpdateResult::NoData});
+    EXPECT_EQ(fake.journal, Journal{"log: 555-123-4567 is last one called"});
+    EXPECT_EQ(numTextField.delegate(), &controller);
+    EXPECT_TRUE(nameField.isHidden());
+    EXPECT_TRUE(addButton.isHidden());
+    EXPECT_EQ(numTextField.stringValue(), u"12");
+    EXPECT_EQ(controller.preferredContentSize().width, 320);
+    EXPECT_EQ(controller.preferredContentSize().height, 150);
+}
+
+TEST_F(TodayView, AnUpdateWithNothingStoredRunsEveryStepToo) {
+    nameField.setHidden(false);
+    controller.widgetPerformUpdateWithCompletionHandler(nullptr);
+    EXPECT_EQ(fake.journal, Journal{"log: (null) is last one called"});
+    EXPECT_TRUE(nameField.isHidden());
+    EXPECT_EQ(numTextField.delegate(), &controller);
+}
+
+TEST_F(TodayView, TypingFormatsAsItGoesOnceTheUpdateHasRun) {
+    type(u"55");
+    EXPECT_EQ(numTextField.stringValue(), u"55");  // no delegate yet: nothing formats
+    numTextField.setStringValue(u"");
+    controller.widgetPerformUpdateWithCompletionHandler(nullptr);
+    type(u"1800flowers");
+    EXPECT_EQ(numTextField.stringValue(), u"1 (800) 356-9377");
+    EXPECT_EQ(fake.linesStartingWith("log: changed").size(), 11u);
+}
+
+TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
+    numTextField.setStringValue(u"(555) 123-4567");
+    controller.call(nullptr);
+    EXPECT_EQ(fake.journal,
+              (Journal{"log: Call ran", "fetch: " + url("/callnotif.html"),
+                       "open: tel:555-123-4567",
+                       "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
+                       "log: 555-123-4567"}));
+    EXPECT_EQ(numTextField.stringValue(), u"");
+}
+
+TEST_F(TodayView, ReturnIsACall) {
+    numTextField.setStringValue(u"555-1234");
+    controller.returnAction(nullptr);
+    EXPECT_EQ(fake.linesStartingWith("open: "), Journal{"open: tel:555-1234"});
+    EXPECT_EQ(lastNumber(), PreferenceValue(Text(u"555-1234")));
+}
+
+TEST_F(TodayView, ACallWithAnEmptyFieldOnlyLogs) {
+    controller.call(nullptr);
+    EXPECT_EQ(fake.journal, Journal{"log: Call ran"});
+    EXPECT_EQ(fake.preferences.suiteHandlesOpened, 0);
+}
+
+TEST_F(TodayView, RedialPingsThenDialsTheStoredTextUnchangedAndEmpties) {
+    setLastNumber(u"+1 555-123-4567");
+    numTextField.setStringValue(u"99");
+    controller.redial(nullptr);
+    EXPECT_EQ(fake.journal,
+              (Journal{"fetch: " + url("/redialnotif.html"), "open: tel:+1555-123-4567"}));
+    EXPECT_EQ(numTextField.stringValue(), u"");
+    EXPECT_EQ(lastNumber(), PreferenceValue(Text(u"+1 555-123-4567")));
+}
+
+TEST_F(TodayView, RedialWithNothingStoredPingsAndOpensNothing) {
+    numTextField.setStringValue(u"99");
+    controller.redial(nullptr);
+    EXPECT_EQ(fake.journal, Journal{"fetch: " + url("/redialnotif.html")});
+    EXPECT_EQ(numTextField.stringValue(), u"");
+}
+
+TEST_F(TodayView, WithoutATelHandlerTheUserIsToldAndTheNumberIsStillStored) {
+    fake.hasTelHandler = false;
+    numTextField.setStringValue(u"555-1234");
+    controller.call(nullptr);
+    EXPECT_EQ(fake.linesStartingWith("alert: ").size(), 1u);
+    EXPECT_TRUE(fake.linesStartingWith("open: ").empty());
+    EXPECT_EQ(lastNumber(), PreferenceValue(Text(u"555-1234")));
+}
+
+TEST_F(TodayView, ClearEmptiesTheFieldAndTouchesNothingElse) {
+    numTextField.setStringValue(u"(555) 123");
+    controller.clear(nullptr);
+    EXPECT_EQ(numTextField.stringValue(), u"");
+    EXPECT_TRUE(fake.journal.empty());
+    EXPECT_EQ(fake.preferences.suiteHandlesOpened, 0);
+}
+
+TEST_F(TodayView, OpenAppOpensTheApplicationsSchemeThenLogs) {
+    controller.openApp(nullptr);
+    EXPECT_EQ(fake.journal, (Journal{"open: vantop://", "log: Update! Sending to main app!"}));
+}
+
+TEST_F(TodayView, TheContactControlsDoNothing) {
+    controller.addToContacts(nullptr);
+    controller.returnNameField(nullptr);
+    EXPECT_TRUE(fake.journal.empty());
+}
+
+TEST_F(TodayView, AbsentOutletsAreIgnored) {
+    TodayViewController bare(fake.platform());
+    bare.widgetPerformUpdateWithCompletionHandler(nullptr);
+    bare.call(nullptr);
+    bare.redial(nullptr);
+    bare.clear(nullptr);
+    EXPECT_EQ(fake.linesStartingWith("open: ").size(), 0u);
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,82 @@
+#include "widget/TodayViewController.h"
+
+#include "core/Defaults.h"
+#include "core/Dialing.h"
+#include "core/NumberEntry.h"
+#include "core/ProductWebService.h"
+
+namespace vp {
+
+TodayViewController::TodayViewController(Platform& platform) : platform_(platform) {}
+
+Outlets TodayViewController::outlets() {
+    Outlets outlets;
+    outlets.textFields = {{"numTextField", &numTextField}, {"nameField", &nameField}};
+    outlets.buttons = {{"addButton", &addButton}};
+    return outlets;
+}
+
+Actions TodayViewController::actions() {
+    return {
+        {"call", [this](View* sender) { call(sender); }},
+        {"return", [this](View* sender) { returnAction(sender); }},
+        {"redial", [this](View* sender) { redial(sender); }},
+        {"clear", [this](View* sender) { clear(sender); }},
+        {"openApp", [this](View* sender) { openApp(sender); }},
+        {"addToContacts", [this](View* sender) { addToContacts(sender); }},
+        {"returnNameField", [this](View* sender) { returnNameField(sender); }},
+    };
+}
+
+void TodayViewController::widgetPerformUpdateWithCompletionHandler(
+    std::function<void(WidgetUpdateResult)> completionHandler) {
+    if (completionHandler) completionHandler(WidgetUpdateResult::NoData);
+    const auto lastNumber =
+        platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
+    platform_.log.log(describe(lastNumber) + u" is last one called");
+    if (numTextField) numTextField->setDelegate(this);
+    if (nameField) nameField->setHidden(true);
+    if (addButton) addButton->setHidden(true);
+}
+
+void TodayViewController::controlTextDidChange(TextField& object) {
+    updateFieldAfterEdit(numTextField, object, platform_.locale, platform_.log);
+}
+
+void TodayViewController::call(View* /*sender*/) {
+    platform_.log.log(u"Call ran");
+    const Text text = numTextField ? numTextField->stringValue() : Text();
+    if (text.empty()) return;
+    const Text dialText = takeFormatAwayFrom(text);
+    sendUsagePing(platform_.fetcher, kWidgetCallPingPath);
+    placeCall(platform_.workspace, platform_.alerts, dialText);
+    platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
+    platform_.log.log(
+        describe(platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey)));
+    numTextField->setStringValue(u"");
+}
+
+void TodayViewController::returnAction(View* /*sender*/) { call(nullptr); }
+
+void TodayViewController::redial(View* /*sender*/) {
+    sendUsagePing(platform_.fetcher, kWidgetRedialPingPath);
+    const auto lastNumber =
+        platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
+    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
+        placeCall(platform_.workspace, platform_.alerts, std::get<Text>(*lastNumber));
+    }
+    if (numTextField) numTextField->setStringValue(u"");
+}
+
+void TodayViewController::clear(View* /*sender*/) {
+    if (numTextField) numTextField->setStringValue(u"");
+}
+
+void TodayViewController::openApp(View* /*sender*/) {
+    platform_.workspace.openURL("vantop://");
+    platform_.log.log(u"Update! Sending to main app!");
+}
+
+void TodayViewController::returnNameField(View* /*sender*/) { saveContact(); }
+
+}  // namespace vp
