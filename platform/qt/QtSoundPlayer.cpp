@@ -40,6 +40,12 @@ QtSoundPlayer::QtSoundPlayer() = default;
 
 QtSoundPlayer::~QtSoundPlayer() = default;
 
+bool QtSoundPlayer::isLoading() const {
+    return std::any_of(effects_.begin(), effects_.end(), [](const Effect& held) {
+        return held.player->status() == QSoundEffect::Loading;
+    });
+}
+
 void QtSoundPlayer::play(const std::string& path) {
     const std::optional<QUrl> source = soundSource(path);
     if (!source) return;

@@ -30,6 +30,8 @@ public:
     void play(const std::string& path) override;
     // How many effects the player holds, at most kMaxEffects.
     std::size_t effectCount() const { return effects_.size(); }
+    // Whether a sound held is still being read from its file.
+    bool isLoading() const;
 
 private:
     struct Effect {

@@ -25,11 +25,8 @@ void QtWindow::setTitle(TextView title) {
 
 void QtWindow::bringForward() {
     if (!window_) return;
-    if (window_->isMinimized()) {
-        window_->showNormal();
-    } else {
-        window_->show();
-    }
+    window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
+    window_->show();
     window_->raise();
     window_->activateWindow();
 }

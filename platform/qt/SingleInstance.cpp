@@ -43,6 +43,15 @@ Answer askToComeForward(const QString& serverName) {
     return Answer::askedToComeForward;
 }
 
+// The desktop session a program runs in: one instance per user on each display.
+QString sessionOfDisplay() {
+    QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+    QString plain;
+    for (const QChar c : display) plain += c.isLetterOrNumber() && c.unicode() < 128 ? c : QChar('_');
+    return plain.left(64);
+}
+
 void drop(QLocalSocket* connection) {
     connection->abort();
     connection->deleteLater();
@@ -51,7 +60,8 @@ void drop(QLocalSocket* connection) {
 }  // namespace
 
 SingleInstance::SingleInstance(QString name)
-    : serverName_(QStringLiteral("%1-%2").arg(std::move(name)).arg(getuid())) {
+    : serverName_(
+          QStringLiteral("%1-%2-%3").arg(std::move(name)).arg(getuid()).arg(sessionOfDisplay())) {
     server_.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }

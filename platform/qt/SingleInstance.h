@@ -8,7 +8,7 @@ class QLocalSocket;
 
 namespace vp {
 
-// One running instance of a program per user. The first start listens on a local socket in the
+// One running instance of a program per user and display. The first start listens on a local socket in the
 // abstract namespace, which vanishes with the process, so a crash leaves nothing stale behind; a
 // later start finds it there, asks it to come forward and should then exit.
 class SingleInstance : public QObject {
@@ -22,7 +22,7 @@ public:
     // come forward. Every wait is bounded.
     bool tryBecomePrimary();
 
-    // The socket address: the name given and the user's id.
+    // The socket address: the name given, the user's id and the display.
     QString serverName() const;
 
 signals:

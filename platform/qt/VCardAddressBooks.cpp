@@ -1,19 +1,22 @@
 #include "platform/qt/VCardAddressBooks.h"
 
+#include <QDir>
+
+#include "platform/qt/VCardFolderBook.h"
+
 namespace vp {
 
-namespace {
+VCardAddressBooks::VCardAddressBooks() : VCardAddressBooks(defaultFolder()) {}
 
-class RefusingBook : public AddressBook {
-public:
-    bool addRecord(const Person&) override { return false; }
-    bool save() override { return false; }
-};
+VCardAddressBooks::VCardAddressBooks(QString folder)
+    : book_(std::make_shared<VCardFolderBook>(std::move(folder))) {}
 
-}  // namespace
-
-std::shared_ptr<AddressBook> VCardAddressBooks::sharedAddressBook() {
-    return std::make_shared<RefusingBook>();
+QString VCardAddressBooks::defaultFolder() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + "/.local/share";
+    return base + "/contacts/vantopad";
 }
+
+std::shared_ptr<AddressBook> VCardAddressBooks::sharedAddressBook() { return book_; }
 
 }  // namespace vp

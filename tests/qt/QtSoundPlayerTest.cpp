@@ -4,10 +4,12 @@
 
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <cmath>
@@ -41,6 +43,15 @@ void writeWav(const QString& path, int frequency) {
 class QtSoundPlayerTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    // Qt reads sounds on a thread of its own and leaks what it was reading at exit; let it end.
+    void TearDown() override {
+        QDeadlineTimer deadline(5000);
+        while (player.isLoading() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
+    }
 
     // Key sounds "0.wav" … in the test's folder.
     std::vector<std::string> makeSounds(int count) {

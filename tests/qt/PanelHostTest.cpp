@@ -1,0 +1,253 @@
+// The panel host with a stand-in controller, under the offscreen display (which has no tray, so
+// each test chooses the presentation itself).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <string>
+#include <vector>
+
+#include "platform/qt/PanelHost.h"
+#include "resources/Resources.h"
+
+namespace vp {
+namespace {
+
+// Calls each update's completion handler as often as told; a kept handler is called later.
+class FakeWidget : public WidgetProviding {
+public:
+    int callsAtOnce = 1;
+    bool keepHandler = false;
+    int updates = 0;
+    std::function<void(WidgetUpdateResult)> kept;
+
+    void widgetPerformUpdateWithCompletionHandler(
+        std::function<void(WidgetUpdateResult)> completionHandler) override {
+        ++updates;
+        for (int call = 0; call < callsAtOnce; ++call)
+            completionHandler(WidgetUpdateResult::NoData);
+        if (keepHandler) kept = std::move(completionHandler);
+    }
+    Size preferredContentSize() const override { return {320, 150}; }
+};
+
+std::vector<std::string> panelWarnings;
+
+void recordPanelWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith("The panel's")) {
+        panelWarnings.push_back(message.toStdString());
+    }
+}
+
+class PanelHostTest : public testing::Test {
+protected:
+    PanelHostTest() : numberField(new QLineEdit(&view)) {
+        initResources();
+        panelWarnings.clear();
+        previousHandler_ = qInstallMessageHandler(recordPanelWarning);
+    }
+    ~PanelHostTest() override { qInstallMessageHandler(previousHandler_); }
+
+    static void loseFocus(QWidget& window) {
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&window, &deactivate);
+    }
+    static void click(PanelHost& host) {
+        emit host.trayIcon()->activated(QSystemTrayIcon::Trigger);
+    }
+
+    QWidget view;
+    QLineEdit* numberField;
+    FakeWidget controller;
+    int openAppCalls = 0;
+    std::function<void()> openApp = [this] { ++openAppCalls; };
+
+private:
+    QtMessageHandler previousHandler_ = nullptr;
+};
+
+TEST_F(PanelHostTest, TrayPanelIsAFocusedFramelessToolWindowOnTopShownByAClick) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    ASSERT_TRUE(host.usesTray());
+    EXPECT_FALSE(view.isVisible());
+    EXPECT_EQ(controller.updates, 0);
+
+    click(host);
+    EXPECT_TRUE(view.isVisible());
+    const Qt::WindowFlags flags = view.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+    EXPECT_TRUE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(view.size(), QSize(320, 150));
+    EXPECT_EQ(view.focusWidget(), numberField);
+}
+
+TEST_F(PanelHostTest, EachShowingSendsOneUpdate) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    host.bringForward();
+    host.bringForward();  // already shown: no new showing
+    EXPECT_EQ(controller.updates, 1);
+    host.hidePanel();
+    click(host);
+    EXPECT_EQ(controller.updates, 2);
+    EXPECT_TRUE(panelWarnings.empty());
+}
+
+TEST_F(PanelHostTest, TrayPanelHides) {
+    struct Case {
+        const char* how;
+        std::function<void(PanelHost&, QWidget&, QLineEdit&)> hide;
+    };
+    const std::vector<Case> cases = {
+        {"on a second click", [](PanelHost& host, QWidget&, QLineEdit&) { click(host); }},
+        {"on Escape",
+         [](PanelHost&, QWidget&, QLineEdit& field) { QTest::keyClick(&field, Qt::Key_Escape); }},
+        {"when it loses focus", [](PanelHost&, QWidget& window, QLineEdit&) { loseFocus(window); }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.how);
+        PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+        click(host);
+        ASSERT_TRUE(view.isVisible());
+        row.hide(host, view, *numberField);
+        EXPECT_FALSE(view.isVisible());
+    }
+}
+
+TEST_F(PanelHostTest, TheClickThatTookTheFocusLeavesThePanelHidden) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    click(host);
+    loseFocus(view);
+    click(host);
+    EXPECT_FALSE(view.isVisible());
+    click(host);
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(PanelHostTest, AnAlertInFrontKeepsThePanelShown) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    click(host);
+    QDialog alert;
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.show();
+    loseFocus(view);
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(PanelHostTest, TrayMenuOffersOpenVantopadAndQuit) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    EXPECT_EQ(host.trayIcon()->contextMenu(), host.trayMenu());
+    EXPECT_EQ(host.trayIcon()->toolTip(), "VPDialer");
+    QStringList labels;
+    QAction* openAction = nullptr;
+    for (QAction* action : host.trayMenu()->actions()) {
+        if (action->isSeparator()) continue;
+        labels << action->text();
+        if (action->text() == "Open Vantopad") openAction = action;
+    }
+    EXPECT_EQ(labels, QStringList({"Open Vantopad", "Quit"}));
+    ASSERT_NE(openAction, nullptr);
+    openAction->trigger();
+    EXPECT_EQ(openAppCalls, 1);
+    EXPECT_FALSE(view.isVisible());
+}
+
+TEST_F(PanelHostTest, WithoutATrayThePanelIsAnAlwaysOnTopWindowShownAtStart) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::window);
+    EXPECT_FALSE(host.usesTray());
+    EXPECT_EQ(host.trayIcon(), nullptr);
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_EQ(controller.updates, 1);
+    const Qt::WindowFlags flags = view.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Window);
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(view.minimumSize(), QSize(320, 150));
+    EXPECT_EQ(view.maximumSize(), QSize(320, 150));
+
+    // It is a window like others: losing focus or Escape leave it alone.
+    loseFocus(view);
+    QTest::keyClick(numberField, Qt::Key_Escape);
+    EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(PanelHostTest, ClosingTheWindowQuits) {
+    // Only the host may end the loop: not the last window closing, and not the bound.
+    QApplication::setQuitOnLastWindowClosed(false);
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::window);
+    QTimer::singleShot(0, &view, [this] { view.close(); });
+    QTimer bound;
+    bound.setSingleShot(true);
+    QObject::connect(&bound, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    bound.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+    QApplication::setQuitOnLastWindowClosed(true);
+}
+
+TEST_F(PanelHostTest, CompletionHandlerNotCalledExactlyOnceIsReportedOnceAndHarmless) {
+    const std::string twice = "The panel's update called its completion handler more than once.";
+    const std::string never = "The panel's update ended without calling its completion handler.";
+    struct Case {
+        int callsAtOnce;
+        int callsLater;  // by the controller that kept the handler; it then lets go of it
+        std::vector<std::string> warnings;
+    };
+    const std::vector<Case> cases = {
+        {1, 0, {}}, {2, 0, {twice}}, {3, 0, {twice}}, {0, 0, {never}},
+        {0, 1, {}}, {1, 1, {twice}}, {0, 3, {twice}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << row.callsAtOnce << " calls at once, " << row.callsLater << " later");
+        panelWarnings.clear();
+        FakeWidget widget;
+        widget.callsAtOnce = row.callsAtOnce;
+        widget.keepHandler = true;
+        PanelHost host(&view, widget, openApp, PanelHost::Presentation::trayPanel);
+        host.bringForward();
+        for (int call = 0; call < row.callsLater; ++call) widget.kept(WidgetUpdateResult::NoData);
+        widget.kept = nullptr;
+        EXPECT_EQ(panelWarnings, row.warnings);
+        EXPECT_EQ(widget.updates, 1);
+        host.hidePanel();
+    }
+}
+
+TEST(PanelHostGeometryTest, PanelGoesBesideTheIconOrTheCursorInsideTheScreen) {
+    const QSize panel(320, 150);
+    const QRect screen(0, 0, 1024, 768);
+    struct Case {
+        const char* where;
+        QRect icon;
+        QPoint cursor;
+        QRect available;
+        QPoint topLeft;
+    };
+    const std::vector<Case> cases = {
+        {"icon at the top right: below it, moved in", {1001, 1, 22, 30}, {}, screen, {704, 35}},
+        {"icon at the bottom: above it, centred", {500, 740, 24, 28}, {}, screen, {351, 586}},
+        {"icon at the top left: below it, moved in", {0, 0, 24, 24}, {}, screen, {0, 28}},
+        {"no icon: below the cursor", {}, {100, 100}, screen, {0, 105}},
+        {"no icon, cursor at the bottom right", {}, {1023, 767}, screen, {704, 613}},
+        {"second screen", {1800, 580, 20, 20}, {}, {1024, 0, 800, 600}, {1504, 426}},
+        {"screen smaller than the panel", {}, {10, 10}, {0, 0, 300, 100}, {0, 0}},
+        {"no screen: unclamped", {}, {50, 50}, {}, {-110, 55}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.where);
+        EXPECT_EQ(PanelHost::panelGeometry(panel, row.icon, row.cursor, row.available),
+                  QRect(row.topLeft, panel));
+    }
+}
+
+}  // namespace
+}  // namespace vp

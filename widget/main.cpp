@@ -1,0 +1,43 @@
+// VPDialer: the dialer panel in the system tray.
+#include <QApplication>
+#include <QIcon>
+
+#include "core/BuildSettings.h"
+#include "platform/qt/InterfaceLoader.h"
+#include "platform/qt/PanelHost.h"
+#include "platform/qt/QtPlatform.h"
+#include "platform/qt/SingleInstance.h"
+#include "resources/Resources.h"
+#include "widget/TodayViewController.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("vpdialer");
+    QApplication::setApplicationDisplayName("VPDialer");
+    QApplication::setApplicationVersion(vp::build::kVersion);
+    QGuiApplication::setDesktopFileName("vpdialer");
+
+    // A second start brings the running panel forward.
+    vp::SingleInstance instance("vpdialer");
+    if (!instance.tryBecomePrimary()) return 0;
+
+    vp::initResources();
+    QApplication::setWindowIcon(QIcon(":/images/vpdialer.png"));
+    vp::InterfaceLoader description;
+    if (!description.load(":/ui/VPDialer.ui")) {
+        qCritical("VPDialer cannot start: its panel description is missing.");
+        return 1;
+    }
+
+    vp::QtPlatform platform("vpdialer", vp::fromUtf8(vp::build::kVersion));
+    vp::TodayViewController controller(platform.platform());
+    description.bind(controller.outlets(), controller.actions());
+
+    vp::PanelHost host(description.rootWidget(), controller,
+                       [&controller] { controller.openApp(nullptr); });
+    // The tray panel hides rather than closes; only the stand-alone window ends the program.
+    QApplication::setQuitOnLastWindowClosed(!host.usesTray());
+    QObject::connect(&instance, &vp::SingleInstance::activationRequested, &host,
+                     &vp::PanelHost::bringForward);
+    return application.exec();
+}
