@@ -37,10 +37,8 @@ bool VCardFolderBook::write(const Person& person) const {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     for (int attempt = 0; attempt < kNameTries; ++attempt) {
         const QUuid uid = QUuid::createUuid();
-        const std::string card = VCardWriter::write(person, uid, now);
-        const VCardFolder::CreateResult result =
-            folder_.createFile(uid.toString(QUuid::WithoutBraces) + ".vcf",
-                               QByteArray(card.data(), static_cast<qsizetype>(card.size())));
+        const VCardFolder::CreateResult result = folder_.createFile(
+            uid.toString(QUuid::WithoutBraces) + ".vcf", VCardWriter::write(person, uid, now));
         if (result != VCardFolder::CreateResult::NameTaken) {
             return result == VCardFolder::CreateResult::Created;
         }

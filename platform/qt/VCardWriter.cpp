@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/BuildSettings.h"
@@ -20,22 +21,17 @@ std::string escaped(const Text& text) {
     out.reserve(utf8.size());
     for (std::size_t i = 0; i < utf8.size(); ++i) {
         const char c = utf8[i];
-        switch (c) {
-            case '\\': out += "\\\\"; break;
-            case ',': out += "\\,"; break;
-            case ';': out += "\\;"; break;
-            case '\n': out += "\\n"; break;
-            case '\r':
-                out += "\\n";
-                if (i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-                break;
-            case '\t': out += c; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                    out += kReplacementUtf8;
-                } else {
-                    out += c;
-                }
+        if (c == '\\' || c == ',' || c == ';') {
+            out += '\\';
+            out += c;
+        } else if (c == '\r' || c == '\n') {
+            // CR LF, CR and LF are each one line break.
+            out += "\\n";
+            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+        } else if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) {
+            out += kReplacementUtf8;
+        } else {
+            out += c;
         }
     }
     return out;
@@ -104,7 +100,7 @@ bool VCardWriter::canWrite(const Person& person) {
                        [](const LabeledValue& phone) { return !phone.value.empty(); });
 }
 
-std::string VCardWriter::write(const Person& person, const QUuid& uid, const QDateTime& revision) {
+QByteArray VCardWriter::write(const Person& person, const QUuid& uid, const QDateTime& revision) {
     std::string card;
     const auto add = [&card](std::string_view line) { card += folded(line); };
     add("BEGIN:VCARD");
@@ -124,7 +120,7 @@ std::string VCardWriter::write(const Person& person, const QUuid& uid, const QDa
     }
     add("REV:" + revision.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'").toStdString());
     add("END:VCARD");
-    return card;
+    return QByteArray::fromStdString(card);
 }
 
 }  // namespace vp

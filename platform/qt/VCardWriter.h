@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include <QByteArray>
 #include <QDateTime>
 #include <QUuid>
 
@@ -19,7 +18,7 @@ public:
     // number are left out. Text is escaped so that it reads back unchanged, except that a line
     // break (CR LF, CR or LF) reads back as LF, and a lone surrogate or a control character other
     // than a tab or a line break, none of which a card may hold, becomes U+FFFD.
-    static std::string write(const Person& person, const QUuid& uid, const QDateTime& revision);
+    static QByteArray write(const Person& person, const QUuid& uid, const QDateTime& revision);
 };
 
 }  // namespace vp

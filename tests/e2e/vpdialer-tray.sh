@@ -149,7 +149,10 @@ window_of_size() {  # prints the visible VPDialer window whose width is (or is n
     done
     return 1
 }
-wait_for 20 window_of_size ! 320 || fail "VPDialer's icon did not appear in the tray"
+if ! wait_for 20 window_of_size ! 320; then
+    window_of_size 320 >/dev/null && fail "VPDialer found no system tray and opened its window"
+    fail "VPDialer's icon did not appear in the tray"
+fi
 icon=$(window_of_size ! 320)
 eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
@@ -172,6 +175,20 @@ started+=("$(cat "$work/vantopad.pid")")
 wait_for 20 xdotool search --onlyvisible --class vantopad || fail "Vantopad's window did not appear"
 
 kill -0 "$vpdialer_pid" 2>/dev/null || fail "VPDialer ended during the test"
+
+# The tray menu's last item, Quit, ends VPDialer cleanly (a leak check runs then).
+eval "$(xdotool getwindowgeometry --shell "$icon")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 3
+menu_shown() {  # a VPDialer window that is neither the icon nor the panel
+    xdotool search --onlyvisible --class vpdialer | grep -vx -e "$icon" -e "$panel"
+}
+wait_for 10 menu_shown || fail "a right click on the tray icon did not open its menu"
+xdotool key Up Return
+vpdialer_ended() { ! kill -0 "$vpdialer_pid" 2>/dev/null; }
+wait_for 20 vpdialer_ended || fail "the tray menu's Quit did not end VPDialer"
+status=0
+wait "$vpdialer_pid" || status=$?
+[ $status -eq 0 ] || fail "VPDialer quit with status $status"
 if grep -Eq 'ERROR: AddressSanitizer|runtime error:' "$work"/*.log; then
     fail "a sanitizer reported an error"
 fi

@@ -8,12 +8,17 @@ namespace {
 
 std::string describeValue(const PreferenceValue& value) {
     if (const bool* flag = std::get_if<bool>(&value)) return *flag ? "true" : "false";
-    return "\"" + toUtf8(std::get<Text>(value)) + "\"";
+    std::string quoted = "\"";
+    quoted.append(toUtf8(std::get<Text>(value))).append("\"");
+    return quoted;
 }
 
 std::string joined(const std::vector<Text>& texts) {
     std::string result;
-    for (const Text& text : texts) result += (result.empty() ? "" : "|") + toUtf8(text);
+    for (const Text& text : texts) {
+        if (!result.empty()) result += '|';
+        result.append(toUtf8(text));
+    }
     return result;
 }
 

@@ -42,8 +42,8 @@ QStringList entriesBelow(const QString& folder) {
     QStringList pending{folder};
     while (!pending.isEmpty()) {
         const QDir dir(pending.takeFirst());
-        for (const QFileInfo& info :
-             dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        for (const QFileInfo& info : dir.entryInfoList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot)) {
             entries << root.relativeFilePath(info.filePath());
             if (info.isDir() && !info.isSymLink()) pending << info.filePath();
         }
@@ -109,7 +109,8 @@ TEST_F(VCardAddressBooksTest, AnyNameAndNumberReadBackExactly) {
         {u"END:VCARD\nBEGIN:VCARD\nFN:x", u"5", u"END:VCARD\nBEGIN:VCARD\nFN:x"},
         {u"crlf\r\nand\rcr\n", u"5", u"crlf\nand\ncr\n"},
         {u"\U0001F4DE\U0001F468\u200D\U0001F469 \u05e9\u05dc\u05d5\u05dd \u200f\u0627\u0644\u0633",
-         u"5", u"\U0001F4DE\U0001F468\u200D\U0001F469 \u05e9\u05dc\u05d5\u05dd \u200f\u0627\u0644\u0633"},
+         u"5",
+         u"\U0001F4DE\U0001F468\u200D\U0001F469 \u05e9\u05dc\u05d5\u05dd \u200f\u0627\u0644\u0633"},
         {longName, u"5", longName},
         {u"  spaced\tout  ", u"5", u"  spaced\tout  "},
         {Text{u'A', char16_t(0xD800), u'B', char16_t(0xDC00)}, u"5", u"A\uFFFDB\uFFFD"},
@@ -171,13 +172,11 @@ TEST_F(VCardAddressBooksTest, EachPhoneAndAddressIsWrittenAndAPersonWithoutANumb
     auto book = books.sharedAddressBook();
     EXPECT_FALSE(book->addRecord(Person{u"Ann", u"", {}, {}}));
     EXPECT_FALSE(book->addRecord(Person{u"Ann", u"", {}, {{kPhoneMobileLabel, u""}}}));
-    ASSERT_TRUE(book->addRecord(Person{u"Ann",
-                                       u"Lee",
-                                       {{u"home", u"1 Main St, Springfield"}},
-                                       {{kPhoneMobileLabel, u"5"},
-                                        {u"Home", u"6"},
-                                        {u"custom", u"7"},
-                                        {u"work", u""}}}));
+    ASSERT_TRUE(book->addRecord(
+        Person{u"Ann",
+               u"Lee",
+               {{u"home", u"1 Main St, Springfield"}},
+               {{kPhoneMobileLabel, u"5"}, {u"Home", u"6"}, {u"custom", u"7"}, {u"work", u""}}}));
     ASSERT_TRUE(book->save());
     const QJsonArray cards = readCards({path("book")})[path("book")].toArray();
     ASSERT_EQ(cards.size(), 1);
