@@ -45,6 +45,41 @@ bool isWebAddress(TextView address) {
 
 Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
 
+constexpr std::size_t kLoggedItemLength = 200;
+
+// The clipboard's items for the log, each cut short so a huge paste does not flood it.
+Text describeItems(const std::vector<Text>& items) {
+    Text description = u"(";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) description += u", ";
+        description += u"\"";
+        description += items[i].substr(0, kLoggedItemLength);
+        if (items[i].size() > kLoggedItemLength) description += u"\u2026";
+        description += u"\"";
+    }
+    return description + u")";
+}
+
+// Percent-escapes every UTF-8 byte except letters, digits and "-._~@/", so that "&", "?", "#",
+// "=" and "+" in a text cannot change what the mailto: URL says.
+std::string percentEscaped(TextView text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    for (unsigned char c : toUtf8(text)) {
+        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                           (c >= 'a' && c <= 'z') || c == '-' || c == '.' || c == '_' ||
+                           c == '~' || c == '@' || c == '/';
+        if (plain) {
+            escaped += static_cast<char>(c);
+        } else {
+            escaped += '%';
+            escaped += kHex[c >> 4];
+            escaped += kHex[c & 0x0F];
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate(Platform& platform) : platform_(platform) {}
@@ -83,6 +118,10 @@ Actions AppDelegate::actions() {
         {"changeSound", [this](View* sender) { changeSound(sender); }},
         {"gotoAppStore", [this](View* sender) { gotoAppStore(sender); }},
         {"captureTextAction", [this](View* sender) { captureTextAction(sender); }},
+        {"copyButton", [this](View* sender) { copyButton(sender); }},
+        {"pasteButton", [this](View* sender) { pasteButton(sender); }},
+        {"addContact", [this](View* sender) { addContact(sender); }},
+        {"submitFeedback", [this](View* sender) { submitFeedback(sender); }},
     };
 }
 
@@ -339,6 +378,53 @@ void AppDelegate::gotoAppStore(View* /*sender*/) {
     // The address comes from a document fetched over the network: only a web page is opened,
     // never whatever program the desktop associates with another scheme.
     if (appURL && isWebAddress(*appURL)) platform_.workspace.openURL(toUtf8(*appURL));
+}
+
+// Clipboard, contacts and feedback mail.
+
+void AppDelegate::copyButton(View* /*sender*/) { platform_.clipboard.setString(numberText()); }
+
+void AppDelegate::pasteButton(View* /*sender*/) {
+    const auto items = platform_.clipboard.readStrings();
+    if (!items) return;
+    platform_.log.log(u"copiedItems = " + describeItems(*items));
+    if (items->empty()) return;
+    const Text& item = items->front();
+    if (platform_.letters.containsLetter(item)) {
+        platform_.alerts.runModal(u"You cannot paste in words, silly!", {u"OK"});
+    } else {
+        setNumberText(item);
+    }
+    handleDeleteButton();
+}
+
+void AppDelegate::addContact(View* /*sender*/) {
+    if (numberText().empty()) return;
+    const std::optional<Text> name = inputAlertDefaultValue(u"", u"");
+    if (!name) return;
+    addressBook = platform_.addressBooks.sharedAddressBook();
+    if (!addressBook) return;
+    Person person;
+    person.firstName = *name;
+    person.lastName = u"";
+    person.addresses = {};
+    person.phones = {{kPhoneMobileLabel, takeFormatAwayFrom(numberText())}};
+    if (!addressBook->addRecord(person)) return;
+    if (addressBook->save()) platform_.log.log(u"Contact was successfully saved to Address Book");
+}
+
+std::optional<Text> AppDelegate::inputAlertDefaultValue(TextView /*prompt*/,
+                                                        TextView /*defaultValue*/) {
+    return platform_.alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", u"");
+}
+
+void AppDelegate::submitFeedback(View* /*sender*/) {
+    const Text body = u"Please describe your comment or concern below: \n \n \n\n\n Running app version: " +
+                      platform_.bundle.version();
+    const std::string subjectPart = "SUBJECT=" + percentEscaped(u"Bug Report/Feedback for Vantopad");
+    const std::string bodyPart = "BODY=" + percentEscaped(body);
+    const std::string address = percentEscaped(fromUtf8(build::kSupportAddress));
+    platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart);
 }
 
 }  // namespace vp

@@ -87,6 +87,13 @@ public:
     void stuff() {}
     void gotoAppStore(View* sender);
 
+    // Clipboard, contacts and feedback mail.
+    void copyButton(View* sender);
+    void pasteButton(View* sender);
+    void addContact(View* sender);
+    std::optional<Text> inputAlertDefaultValue(TextView prompt, TextView defaultValue);
+    void submitFeedback(View* sender);
+
 private:
     Text numberText() const;
     void setNumberText(TextView text);

@@ -6,6 +6,7 @@
 #include "platform/Bundle.h"
 #include "platform/Clipboard.h"
 #include "platform/Controls.h"
+#include "platform/LetterSet.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
 #include "platform/Preferences.h"
@@ -30,6 +31,7 @@ struct Platform {
     Scheduler& scheduler;
     Bundle& bundle;
     Application& application;
+    LetterSet& letters;
 };
 
 }  // namespace vp

@@ -12,7 +12,8 @@ QtPlatform::QtPlatform(const char* programName, Text version)
       }),
       bundle(std::move(version)),
       platform_{log,          preferences, workspace, alerts,    sounds, clipboard,
-                addressBooks, fetcher,     locale,    scheduler, bundle, application} {}
+                addressBooks, fetcher,     locale,    scheduler, bundle, application,
+                letters} {}
 
 void QtPlatform::setMainWindow(QtWindow* window) {
     application.setWindow(window ? window->widget() : nullptr);

@@ -6,6 +6,7 @@
 #include "platform/qt/QtApplication.h"
 #include "platform/qt/QtBundle.h"
 #include "platform/qt/QtClipboard.h"
+#include "platform/qt/QtLetterSet.h"
 #include "platform/qt/QtLocale.h"
 #include "platform/qt/QtLog.h"
 #include "platform/qt/QtPreferences.h"
@@ -39,6 +40,7 @@ public:
     QtScheduler scheduler;
     QtBundle bundle;
     QtApplication application;
+    QtLetterSet letters;
 
 private:
     Platform platform_;

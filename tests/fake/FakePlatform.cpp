@@ -101,7 +101,7 @@ void FakeClock::advance(double seconds) {
 }
 
 struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, AddressBooks,
-                                UrlFetcher, Locale, Bundle, Application {
+                                UrlFetcher, Locale, Bundle, Application, LetterSet {
     explicit Services(FakePlatform& owner) : fake(owner) {}
     FakePlatform& fake;
     Journal& journal() { return fake.journal; }
@@ -198,12 +198,31 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
     }
 
     void hide() override { journal().push_back("hide"); }
+
+    // Enough of Unicode's letters and marks for the controller tests: Latin, Greek to the CJK
+    // blocks, Hangul, and the ideographs beyond the Basic Multilingual Plane.
+    bool containsLetter(TextView text) override {
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char32_t c = text[i];
+            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
+            }
+            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+                (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x300 && c <= 0x1FFF) ||
+                (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+                (c >= 0x20000 && c <= 0x3FFFF)) {
+                return true;
+            }
+        }
+        return false;
+    }
 };
 
 FakePlatform::FakePlatform()
     : services_(std::make_unique<Services>(*this)),
       platform_{*services_, preferences, *services_, *services_, *services_, *services_,
-                *services_, *services_, *services_, clock,      *services_, *services_} {}
+                *services_, *services_, *services_, clock,      *services_, *services_,
+                *services_} {}
 
 FakePlatform::~FakePlatform() = default;
 

@@ -5,6 +5,10 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QDir>
+#include <QUrlQuery>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -84,7 +88,8 @@ protected:
     Platform platform{qtPlatform.log,     qtPlatform.preferences, qtPlatform.workspace,
                       qtPlatform.alerts,  qtPlatform.sounds,      qtPlatform.clipboard,
                       qtPlatform.addressBooks, fetcher,           qtPlatform.locale,
-                      qtPlatform.scheduler, qtPlatform.bundle,    qtPlatform.application};
+                      qtPlatform.scheduler, qtPlatform.bundle,    qtPlatform.application,
+                      qtPlatform.letters};
     UrlRecorder dialled;
     InterfaceLoader description;
     AppDelegate delegate{platform};
@@ -106,8 +111,7 @@ TEST_F(VantopadWindow, EveryOutletOfTheDescriptionReachesTheController) {
     EXPECT_EQ(delegate.star->tag(), 210);
     EXPECT_EQ(delegate.pound->tag(), 550);
     EXPECT_EQ(delegate.deleteButton->tag(), 50);
-    const std::set<std::string> leftToTheProgram{"copyButton", "pasteButton", "addContact",
-                                                 "submitFeedback", "terminate"};
+    const std::set<std::string> leftToTheProgram{"terminate"};
     for (const std::string& action : description.unconnectedActions()) {
         EXPECT_TRUE(leftToTheProgram.count(action)) << action;
     }
@@ -194,6 +198,64 @@ TEST_F(VantopadWindow, WithoutATelHandlerTheCallExplainsAndTheWindowStays) {
                          u"opens tel: links, such as KDE Connect, GNOME Calls or Linphone."));
     EXPECT_TRUE(dialled.urls.isEmpty());
     EXPECT_FALSE(window->isMinimized());
+}
+
+TEST_F(VantopadWindow, CopyAndPasteGoThroughTheDesktopClipboard) {
+    auto trigger = [this](const char* name) {
+        QAction* action = description.rootWidget()->findChild<QAction*>(name);
+        ASSERT_NE(action, nullptr) << name;
+        action->trigger();
+    };
+    numberField()->setText("(555) 123-4567");
+    trigger("actionCopy");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "(555) 123-4567");
+
+    const QString huge(1 << 20, QChar('7'));
+    QGuiApplication::clipboard()->setText(huge);
+    trigger("actionPaste");
+    EXPECT_EQ(numberField()->text(), huge);  // kept whole, past the line edit's usual limit
+
+    QGuiApplication::clipboard()->setText(QString::fromUtf8("555 \xf0\x9d\x90\x80"));  // U+1D400
+    answerNextBox("OK");
+    trigger("actionPaste");
+    EXPECT_EQ(numberField()->text(), huge);
+    EXPECT_TRUE(button("deleteButton")->isEnabled());
+}
+
+TEST_F(VantopadWindow, AddToContactsSavesTheTypedNameIntoTheVCardFolder) {
+    numberField()->setText("(555) 123-4567");
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        QTest::keyClicks(dialog->findChild<QLineEdit*>(), "Ann, the \"boss\"; again");
+        QTest::keyClick(dialog, Qt::Key_Return);
+    });
+    description.rootWidget()->findChild<QAction*>("actionAddContact")->trigger();
+    const QDir folder(desktop.dataHome() + "/contacts/vantopad");
+    const QStringList cards = folder.entryList({"*.vcf"});
+    ASSERT_EQ(cards.size(), 1);
+    QFile card(folder.filePath(cards.front()));
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    const QByteArray text = card.readAll();
+    EXPECT_TRUE(text.contains("N:;Ann\\, the \"boss\"\\; again;;;\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains(":555-123-4567\r\n")) << text.toStdString();
+}
+
+TEST_F(VantopadWindow, FeedbackHandsTheMailToTheMailHandler) {
+    UrlRecorder mail;
+    QDesktopServices::setUrlHandler("mailto", &mail, "receive");
+    description.rootWidget()->findChild<QAction*>("actionFeedback")->trigger();
+    QDesktopServices::unsetUrlHandler("mailto");
+    ASSERT_EQ(mail.urls.size(), 1);
+    const QUrl url(mail.urls.front());
+    EXPECT_EQ(url.scheme(), "mailto");
+    EXPECT_EQ(url.path(), QString(build::kSupportAddress));
+    const QUrlQuery query(url);
+    EXPECT_EQ(query.queryItemValue("SUBJECT", QUrl::FullyDecoded),
+              "Bug Report/Feedback for Vantopad");
+    EXPECT_EQ(query.queryItemValue("BODY", QUrl::FullyDecoded),
+              QString("Please describe your comment or concern below: \n \n \n\n\n Running app "
+                      "version: ") + build::kVersion);
 }
 
 }  // namespace
