@@ -1,9 +1,10 @@
 #include "app/AppDelegate.h"
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 #include "core/Defaults.h"
 #include "core/Dialing.h"
 #include "core/NumberEntry.h"
+#include "core/PercentEncoding.h"
 #include "core/PhoneNumberFormatter.h"
 #include "core/ProductWebService.h"
 #include "core/VersionDocument.h"
@@ -60,25 +61,11 @@ Text describeItems(const std::vector<Text>& items) {
     return description + u")";
 }
 
-// Percent-escapes every UTF-8 byte except letters, digits and "-._~@/", so that "&", "?", "#",
-// "=" and "+" in a text cannot change what the mailto: URL says.
-std::string percentEscaped(TextView text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (unsigned char c : toUtf8(text)) {
-        const bool plain = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
-                           (c >= 'a' && c <= 'z') || c == '-' || c == '.' || c == '_' ||
-                           c == '~' || c == '@' || c == '/';
-        if (plain) {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 0x0F];
-        }
-    }
-    return escaped;
-}
+// Mail texts keep only these besides letters and digits, so that "&", "?", "#", "=" and "+" in
+// a text cannot change what the mailto: URL says.
+constexpr char kMailCharacters[] = "-._~@/";
+
+std::string percentEscaped(TextView text) { return percentEncoded(text, kMailCharacters); }
 
 }  // namespace
 

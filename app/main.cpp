@@ -4,7 +4,7 @@
 #include <QTimer>
 
 #include "app/AppDelegate.h"
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWindow.h"

@@ -1,6 +1,6 @@
 #include "core/ProductWebService.h"
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 
 namespace vp {
 

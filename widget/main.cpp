@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/PanelHost.h"
 #include "platform/qt/QtPlatform.h"

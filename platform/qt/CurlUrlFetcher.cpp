@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 
 namespace vp {
 

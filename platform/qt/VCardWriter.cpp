@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 
 namespace vp {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/AppDelegate.h"
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 #include "tests/fake/FakePlatform.h"
 
 namespace vp {

@@ -35,6 +35,7 @@ export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
 export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$work/prefix/share:/usr/share"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
 unset LC_ALL
 export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
 mkdir -p "$XDG_CONFIG_HOME/vantopad" "$XDG_DATA_HOME/applications" "$XDG_RUNTIME_DIR" "$work/etc"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/BuildSettings.h"
+#include "BuildSettings.h"
 #include "tests/fake/FakePlatform.h"
 
 namespace vp {
