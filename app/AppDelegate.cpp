@@ -286,11 +286,7 @@ void AppDelegate::call(View* /*sender*/) {
 
 void AppDelegate::redial() {
     sendUsagePing(platform_.fetcher, kRedialPingPath);
-    const auto lastNumber =
-        platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
-    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
-        placeCall(platform_.workspace, platform_.alerts, std::get<Text>(*lastNumber));
-    }
+    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
     setNumberText(u"");
 }
 

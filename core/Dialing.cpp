@@ -1,5 +1,6 @@
 #include "core/Dialing.h"
 
+#include "core/Defaults.h"
 #include "core/PercentEncoding.h"
 
 namespace vp {
@@ -27,6 +28,13 @@ bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText) {
     }
     workspace.openURL(dialUrl(dialText));
     return true;
+}
+
+void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts) {
+    const auto lastNumber = preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
+    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
+        placeCall(workspace, alerts, std::get<Text>(*lastNumber));
+    }
 }
 
 }  // namespace vp

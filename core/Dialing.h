@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Alerts.h"
+#include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/Workspace.h"
 
@@ -19,5 +20,8 @@ std::string dialUrl(TextView dialText);
 // Hands the dial URL to the desktop's tel: handler. When the computer has none, tells the user
 // so in an alert instead and answers false.
 bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText);
+
+// Dials the number last stored by either program, exactly as stored; dials nothing when none is.
+void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts);
 
 }  // namespace vp

@@ -60,11 +60,7 @@ void TodayViewController::returnAction(View* /*sender*/) { call(nullptr); }
 
 void TodayViewController::redial(View* /*sender*/) {
     sendUsagePing(platform_.fetcher, kWidgetRedialPingPath);
-    const auto lastNumber =
-        platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
-    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
-        placeCall(platform_.workspace, platform_.alerts, std::get<Text>(*lastNumber));
-    }
+    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
     if (numTextField) numTextField->setStringValue(u"");
 }
 
