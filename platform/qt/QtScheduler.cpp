@@ -1,6 +1,5 @@
 #include "platform/qt/QtScheduler.h"
 
-#include <QCoreApplication>
 #include <QTimer>
 #include <cmath>
 
@@ -8,8 +7,7 @@ namespace vp {
 
 void QtScheduler::performAfterDelay(double seconds, std::function<void()> call) {
     const int milliseconds = seconds > 0 ? int(std::lround(seconds * 1000)) : 0;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, QCoreApplication::instance(),
-                       std::move(call));
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &context_, std::move(call));
 }
 
 }  // namespace vp

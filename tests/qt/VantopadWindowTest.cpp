@@ -157,6 +157,13 @@ TEST_F(VantopadWindow, StarPoundAndDeleteFromTheKeyboard) {
     EXPECT_EQ(numberField()->text(), "011 *#");
     QTest::keyClick(window, Qt::Key_Backspace);
     EXPECT_EQ(numberField()->text(), "011 *");
+
+    // With the number field focused (to select and copy from it) the keys still dial.
+    numberField()->setFocus();
+    QTest::keyClicks(numberField(), "4");
+    QTest::keyClick(numberField(), Qt::Key_Backspace);
+    QTest::keyClicks(numberField(), "#");
+    EXPECT_EQ(numberField()->text(), "011 *#");
     qunsetenv("LC_ALL");
 }
 
