@@ -2,12 +2,17 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
@@ -20,6 +25,7 @@ namespace {
 
 constexpr qint64 kLargestFile = 1 << 20;
 constexpr int kLockAttempts = 400;  // 5 ms apart: two seconds at most
+constexpr qint64 kStaleTemporarySeconds = 60;
 
 enum class FileState { Missing, Text, Damaged, Unreadable };
 
@@ -28,19 +34,47 @@ struct FileContents {
     QByteArray bytes;
 };
 
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder works only when its result is turned into a string.
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Reads the store's file. Only a regular file is read, opened without blocking, so a FIFO or a
+// device at the path cannot hold the program up.
 FileContents readFile(const QString& path) {
-    QFileInfo info(path);
-    if (!info.exists()) return {};
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) return {FileState::Unreadable, {}};
-    if (file.size() > kLargestFile) return {FileState::Damaged, {}};
-    FileContents contents{FileState::Text, file.read(kLargestFile + 1)};
-    if (contents.bytes.size() > kLargestFile || contents.bytes.contains('\0')) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return errno == ENOENT ? FileContents{} : FileContents{FileState::Unreadable, {}};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {FileState::Unreadable, {}};
+    }
+    if (status.st_size > kLargestFile) {
+        ::close(fd);
+        return {FileState::Damaged, {}};
+    }
+    FileContents contents{FileState::Text, {}};
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return {FileState::Unreadable, {}};
+        }
+        if (got == 0) break;
+        contents.bytes.append(buffer, got);
+        if (contents.bytes.size() > kLargestFile) break;
+    }
+    ::close(fd);
+    if (contents.bytes.size() > kLargestFile || contents.bytes.contains('\0') ||
+        !isValidUtf8(contents.bytes)) {
         contents.state = FileState::Damaged;
-    } else {
-        QStringDecoder decoder(QStringDecoder::Utf8);
-        (void)decoder.decode(contents.bytes);
-        if (decoder.hasError()) contents.state = FileState::Damaged;
     }
     return contents;
 }
@@ -132,7 +166,7 @@ class WriteLock {
 public:
     explicit WriteLock(const QString& storePath) {
         const QByteArray lockPath = QFile::encodeName(storePath + ".lock");
-        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
         if (fd_ < 0) return;
         for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
@@ -151,9 +185,25 @@ private:
     int fd_ = -1;
 };
 
+// Removes what writers killed half-way left behind: the save file's temporaries, named after the
+// store with six more characters. Runs under the write lock, so no live writer is using one; the
+// age check spares a writer that went ahead without the lock.
+void removeStaleTemporaries(const QString& storePath) {
+    const QFileInfo store(storePath);
+    static const QRegularExpression suffix("^\\.[A-Za-z0-9]{6}$");
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    const QDir folder = store.absoluteDir();
+    for (const QFileInfo& entry :
+         folder.entryInfoList({store.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
+        if (!suffix.match(entry.fileName().mid(store.fileName().size())).hasMatch()) continue;
+        if (entry.lastModified().toUTC() < staleBefore) QFile::remove(entry.absoluteFilePath());
+    }
+}
+
 }  // namespace
 
-IniPreferenceStore::IniPreferenceStore(QString filePath) : filePath_(std::move(filePath)) {}
+IniPreferenceStore::IniPreferenceStore(QString filePath, Log* log)
+    : filePath_(std::move(filePath)), log_(log) {}
 
 std::optional<PreferenceValue> IniPreferenceStore::objectForKey(const std::string& key) {
     const FileContents contents = readFile(filePath_);
@@ -165,23 +215,29 @@ std::optional<PreferenceValue> IniPreferenceStore::objectForKey(const std::strin
     return std::nullopt;
 }
 
+void IniPreferenceStore::reportFailure(const QString& why) {
+    if (log_) log_->log((QStringLiteral("Preferences not saved to ") + filePath_ + QStringLiteral(": ") + why).toStdU16String());
+}
+
 void IniPreferenceStore::setObject(const PreferenceValue& value, const std::string& key) {
     const QByteArray wanted = QByteArray::fromStdString(key);
     if (wanted.isEmpty() || wanted.contains('=') || wanted.contains('\n') ||
         wanted.trimmed() != wanted) {
         return;
     }
-    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return;
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
+        reportFailure(QStringLiteral("its folder cannot be made"));
+        return;
+    }
     WriteLock lock(filePath_);
+    removeStaleTemporaries(filePath_);
 
     FileContents contents = readFile(filePath_);
-    if (contents.state == FileState::Unreadable) return;
-    if (contents.state == FileState::Damaged) {
-        const QString keptAs = filePath_ + ".damaged-" +
-                               QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
-        if (!QFile::rename(filePath_, keptAs)) return;
-        contents = {};
+    if (contents.state == FileState::Unreadable) {
+        reportFailure(QStringLiteral("the file cannot be read"));
+        return;
     }
+    const bool damaged = contents.state == FileState::Damaged;
 
     std::vector<QByteArray> lines;
     bool written = false;
@@ -201,10 +257,36 @@ void IniPreferenceStore::setObject(const PreferenceValue& value, const std::stri
     }
     if (!written) lines.push_back(encodedLine(key, value));
 
+    QByteArray bytes;
+    for (const QByteArray& line : lines) bytes += line + '\n';
+    // A file the store could not read back would lose every value in it.
+    if (bytes.size() > kLargestFile) {
+        reportFailure(QStringLiteral("the value is too large to keep"));
+        return;
+    }
+
+    if (damaged) {
+        const QString keptAs = filePath_ + ".damaged-" +
+                               QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+        if (!QFile::rename(filePath_, keptAs)) {
+            reportFailure(QStringLiteral("the damaged file cannot be moved aside"));
+            return;
+        }
+    }
+
+    // The earlier file is replaced only once the whole new one is on disk.
     QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) return;
-    for (const QByteArray& line : lines) file.write(line + '\n');
-    file.commit();
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportFailure(file.errorString());
+        return;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        reportFailure(why);
+        return;
+    }
+    if (!file.commit()) reportFailure(file.errorString());
 }
 
 }  // namespace vp

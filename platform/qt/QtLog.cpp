@@ -9,13 +9,31 @@ namespace vp {
 
 namespace {
 
-// Line breaks inside a value would split one log line into several.
-std::string asOneLine(TextView line) {
-    std::string text = toUtf8(line);
-    for (char& c : text) {
-        if (c == '\n' || c == '\r') c = ' ';
+constexpr std::size_t kLongestLine = 2000;
+
+// Logged values come from outside (pasted text, the web service): control characters are written
+// as \xNN, so a value can neither split the line nor send escape sequences to a terminal, and a
+// line is cut at 2,000 characters.
+std::string printable(TextView line) {
+    Text cut(line.substr(0, kLongestLine));
+    // A surrogate pair is never cut in half.
+    if (cut.size() < line.size() && !cut.empty() && cut.back() >= 0xD800 && cut.back() <= 0xDBFF) {
+        cut.pop_back();
     }
-    return text;
+    Text text;
+    text.reserve(cut.size());
+    for (char16_t unit : cut) {
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F)) {
+            static constexpr char16_t kHex[] = u"0123456789abcdef";
+            text += u"\\x";
+            text += kHex[unit >> 4];
+            text += kHex[unit & 0xF];
+        } else {
+            text += unit;
+        }
+    }
+    if (cut.size() < line.size()) text += u'\u2026';
+    return toUtf8(text);
 }
 
 }  // namespace
@@ -27,7 +45,7 @@ QtLog::QtLog(const char* programName) : programName_(programName) {
 QtLog::~QtLog() { closelog(); }
 
 void QtLog::log(TextView line) {
-    const std::string text = asOneLine(line);
+    const std::string text = printable(line);
     std::fprintf(stderr, "%s: %s\n", programName_, text.c_str());
     syslog(LOG_INFO, "%s", text.c_str());
 }

@@ -27,9 +27,9 @@ public:
 
 }  // namespace
 
-QtPreferences::QtPreferences() : QtPreferences(defaultFolder()) {}
+QtPreferences::QtPreferences(Log* log) : QtPreferences(defaultFolder(), log) {}
 
-QtPreferences::QtPreferences(QString folder) : folder_(std::move(folder)) {}
+QtPreferences::QtPreferences(QString folder, Log* log) : folder_(std::move(folder)), log_(log) {}
 
 QString QtPreferences::defaultFolder() {
     QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -38,13 +38,13 @@ QString QtPreferences::defaultFolder() {
 }
 
 std::unique_ptr<PreferenceStore> QtPreferences::standardUserDefaults() {
-    return std::make_unique<IniPreferenceStore>(folder_ + "/vantopad.ini");
+    return std::make_unique<IniPreferenceStore>(folder_ + "/vantopad.ini", log_);
 }
 
 std::unique_ptr<PreferenceStore> QtPreferences::suiteNamed(const std::string& suiteName) {
     const QString name = QString::fromStdString(suiteName);
     if (!isPlainName(name)) return std::make_unique<EmptyStore>();
-    return std::make_unique<IniPreferenceStore>(folder_ + "/" + name + ".ini");
+    return std::make_unique<IniPreferenceStore>(folder_ + "/" + name + ".ini", log_);
 }
 
 }  // namespace vp

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "platform/Log.h"
 #include "platform/Preferences.h"
 
 namespace vp {
@@ -10,8 +11,9 @@ namespace vp {
 // standard defaults in "vantopad.ini" and each suite in "<suite name>.ini".
 class QtPreferences : public Preferences {
 public:
-    QtPreferences();
-    explicit QtPreferences(QString folder);
+    // Writes that fail are told to the log, when one is given.
+    explicit QtPreferences(Log* log = nullptr);
+    explicit QtPreferences(QString folder, Log* log = nullptr);
 
     std::unique_ptr<PreferenceStore> standardUserDefaults() override;
     std::unique_ptr<PreferenceStore> suiteNamed(const std::string& suiteName) override;
@@ -21,6 +23,7 @@ public:
 
 private:
     QString folder_;
+    Log* log_ = nullptr;
 };
 
 }  // namespace vp

@@ -33,7 +33,23 @@ TEST(QtLog, WritesOneLinePerCallToStandardError) {
         log.log(u"two\nlines \u00e9");
         log.log(u"");
     });
-    EXPECT_EQ(written, "vantopad: countryCode = US\nvantopad: two lines \xc3\xa9\nvantopad: \n");
+    EXPECT_EQ(written, "vantopad: countryCode = US\nvantopad: two\\x0alines \xc3\xa9\nvantopad: \n");
+}
+
+TEST(QtLog, EscapesControlCharactersAndCutsLongValues) {
+    QtLog log("vantopad");
+    const Text longValue = Text(1999, u'5') + u"\U0001F4DE" + Text(10, u'6');
+    const QByteArray written = standardErrorOf([&] {
+        log.log(u"\x1b]0;owned\x07\x1b[2J\t\x7f\u009b end");
+        log.log(longValue);
+        log.log(Text(2000, u'7'));
+    });
+    const QList<QByteArray> lines = written.split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "vantopad: \\x1b]0;owned\\x07\\x1b[2J\\x09\\x7f\\x9b end");
+    // Cut before the emoji rather than through it, and marked as cut.
+    EXPECT_EQ(lines[1], "vantopad: " + QByteArray(1999, '5') + "\xe2\x80\xa6");
+    EXPECT_EQ(lines[2], "vantopad: " + QByteArray(2000, '7'));
 }
 
 }  // namespace

@@ -1,16 +1,30 @@
 #include "platform/qt/QtPreferences.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 
 #include "core/Defaults.h"
+#include "platform/Log.h"
 
 namespace vp {
 namespace {
+
+class RecordingLog : public Log {
+public:
+    void log(TextView line) override { lines.push_back(toUtf8(line)); }
+    std::vector<std::string> lines;
+};
 
 class QtPreferencesTest : public testing::Test {
 protected:
@@ -42,7 +56,8 @@ protected:
     }
 
     QTemporaryDir directory;
-    QtPreferences preferences{folder()};
+    RecordingLog log;
+    QtPreferences preferences{folder(), &log};
 };
 
 TEST_F(QtPreferencesTest, ValuesReadBackExactlyAsWrittenAndAbsentReadsAsAbsent) {
@@ -151,6 +166,148 @@ TEST_F(QtPreferencesTest, EachProcessSeesTheOthersLastWriteEveryTime) {
     }
     probe({"standard", "writebool", kSoundKey, "false"});
     EXPECT_EQ(preferences.standardUserDefaults()->objectForKey(kSoundKey), PreferenceValue(false));
+}
+
+TEST_F(QtPreferencesTest, InvalidUtf8IsDamagedEvenWithoutNulBytes) {
+    const QByteArray damaged = "[General]\nlastNumber=\"5\xc3\x28\"\n";
+    writeRaw(suitePath(), damaged);
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), std::nullopt);
+    suite->setObject(Text(u"555"), kLastNumberKey);
+    const QStringList kept = QDir(folder()).entryList({"com.vantopadDefaults.ini.damaged-*"});
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(readRaw(folder() + "/" + kept.front()), damaged);
+}
+
+TEST_F(QtPreferencesTest, AFifoAtThePathNeitherHangsAReadNorAWrite) {
+    QDir().mkpath(folder());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(suitePath()).constData(), 0600), 0);
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), std::nullopt);
+    suite->setObject(Text(u"555"), kLastNumberKey);
+    EXPECT_TRUE(QFileInfo(suitePath()).isFile() == false);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cannot be read"), std::string::npos) << log.lines[0];
+}
+
+TEST_F(QtPreferencesTest, AValueTooLargeToReadBackIsRefusedAndTheEarlierOneKept) {
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    suite->setObject(Text(u"555-123-4567"), kLastNumberKey);
+    suite->setObject(Text(1 << 20, u'5'), kLastNumberKey);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"555-123-4567")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("too large"), std::string::npos) << log.lines[0];
+    // Just under the limit still round-trips.
+    const Text large(1000000, u'7');
+    suite->setObject(large, kLastNumberKey);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(large));
+}
+
+TEST_F(QtPreferencesTest, StaleTemporariesOfKilledWritersAreRemovedByTheNextWrite) {
+    writeRaw(suitePath(), "[General]\nlastNumber=\"1\"\n");
+    const QString stale = suitePath() + ".Ab12Cd";
+    const QString fresh = suitePath() + ".Xy34Zw";
+    const QString other = folder() + "/vantopad.ini.Ab12Cd";
+    for (const QString& path : {stale, fresh, other}) writeRaw(path, "partial");
+    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& path : {stale, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    preferences.suiteNamed(kSharedSuiteName)->setObject(Text(u"2"), kLastNumberKey);
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh));  // perhaps a live writer's
+    EXPECT_TRUE(QFileInfo::exists(other));  // another store's, left to its own writes
+    EXPECT_TRUE(QFileInfo::exists(suitePath() + ".lock"));
+}
+
+// A small file system of our own, mounted for one test; needs root (CI runs as root).
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString& options) {
+        if (::geteuid() != 0) {
+            why = "mounting a small tmpfs needs root";
+            return;
+        }
+        if (!directory.isValid()) {
+            why = "no temporary folder";
+            return;
+        }
+        const QByteArray where = QFile::encodeName(directory.path());
+        if (::mount("vantopad-test", where.constData(), "tmpfs", 0,
+                    options.toUtf8().constData()) != 0) {
+            why = std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
+            return;
+        }
+        mounted = true;
+    }
+    ~SmallFileSystem() {
+        if (mounted) ::umount2(QFile::encodeName(directory.path()).constData(), MNT_DETACH);
+    }
+    bool remountReadOnly() {
+        return ::mount(nullptr, QFile::encodeName(directory.path()).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    // Fills the file system until at most `leave` bytes are free.
+    void fill(qint64 leave) {
+        QFile filler(directory.path() + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(4096, 'x');
+        for (;;) {
+            if (QStorageInfo(directory.path()).bytesAvailable() <= leave) return;
+            if (filler.write(block) != block.size()) return;
+        }
+    }
+    QString path() const { return directory.path(); }
+
+    QTemporaryDir directory;
+    bool mounted = false;
+    std::string why;
+};
+
+TEST_F(QtPreferencesTest, AFullDiskKeepsTheEarlierFileWholeAndSaysSo) {
+    SmallFileSystem disk("size=256k,mode=0700");
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    RecordingLog diskLog;
+    QtPreferences onDisk(disk.path() + "/vantopad", &diskLog);
+    onDisk.suiteNamed(kSharedSuiteName)->setObject(Text(u"555-123-4567"), kLastNumberKey);
+    onDisk.suiteNamed(kSharedSuiteName)->setObject(Text(u"YES"), kReleaseNoteShownKey);
+    const QString file = disk.path() + "/vantopad/com.vantopadDefaults.ini";
+    const QByteArray before = readRaw(file);
+
+    // With a little room left a large write does not fit, and with none a small one does not.
+    for (const qint64 leave : {qint64(4096), qint64(0)}) {
+        disk.fill(leave);
+        const Text value = leave > 0 ? Text(50000, u'9') : Text(u"777-000-1111");
+        onDisk.suiteNamed(kSharedSuiteName)->setObject(value, kLastNumberKey);
+        EXPECT_EQ(readRaw(file), before) << "free " << leave;
+        auto suite = onDisk.suiteNamed(kSharedSuiteName);
+        EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"555-123-4567")));
+        EXPECT_EQ(suite->objectForKey(kReleaseNoteShownKey), PreferenceValue(Text(u"YES")));
+    }
+    ASSERT_EQ(diskLog.lines.size(), 2u);
+    for (const std::string& line : diskLog.lines) {
+        EXPECT_NE(line.find("Preferences not saved to " + file.toStdString()), std::string::npos)
+            << line;
+    }
+    // Nothing half-written is left behind.
+    EXPECT_EQ(QDir(disk.path() + "/vantopad").entryList(QDir::Files),
+              QStringList({"com.vantopadDefaults.ini", "com.vantopadDefaults.ini.lock"}));
+}
+
+TEST_F(QtPreferencesTest, AReadOnlyFolderKeepsTheEarlierValueAndSaysSo) {
+    SmallFileSystem disk("size=256k,mode=0700");
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    RecordingLog diskLog;
+    QtPreferences onDisk(disk.path() + "/vantopad", &diskLog);
+    onDisk.suiteNamed(kSharedSuiteName)->setObject(Text(u"555-123-4567"), kLastNumberKey);
+    ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+    onDisk.suiteNamed(kSharedSuiteName)->setObject(Text(u"777-000-1111"), kLastNumberKey);
+    EXPECT_EQ(onDisk.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey),
+              PreferenceValue(Text(u"555-123-4567")));
+    ASSERT_EQ(diskLog.lines.size(), 1u);
+    EXPECT_NE(diskLog.lines[0].find("Preferences not saved to"), std::string::npos);
 }
 
 }  // namespace
