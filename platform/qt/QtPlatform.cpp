@@ -6,6 +6,7 @@ namespace vp {
 
 QtPlatform::QtPlatform(const char* programName, Text version)
     : log(programName),
+      preferences(&log),
       alerts([](Window* window) -> QWidget* {
           auto* qtWindow = dynamic_cast<QtWindow*>(window);
           return qtWindow ? qtWindow->widget() : nullptr;
