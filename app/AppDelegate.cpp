@@ -109,6 +109,7 @@ Actions AppDelegate::actions() {
         {"pasteButton", [this](View* sender) { pasteButton(sender); }},
         {"addContact", [this](View* sender) { addContact(sender); }},
         {"submitFeedback", [this](View* sender) { submitFeedback(sender); }},
+        {"showAbout", [this](View* sender) { showAbout(sender); }},
     };
 }
 
@@ -408,6 +409,15 @@ void AppDelegate::submitFeedback(View* /*sender*/) {
     const std::string bodyPart = "BODY=" + percentEscaped(body);
     const std::string address = percentEscaped(fromUtf8(build::kSupportAddress));
     platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart);
+}
+
+void AppDelegate::showAbout(View* /*sender*/) {
+    platform_.alerts.runModal(u"Vantopad " + platform_.bundle.version() +
+                                  u"\n\nA telephone keypad for the desktop.\n\n"
+                                  u"Licence: GNU General Public License, version 3 or later.\n"
+                                  u"Home page: " +
+                                  fromUtf8(build::kSiteHomePage),
+                              {u"OK"});
 }
 
 }  // namespace vp
