@@ -67,6 +67,21 @@ constexpr char kMailCharacters[] = "-._~@/";
 
 std::string percentEscaped(TextView text) { return percentEncoded(text, kMailCharacters); }
 
+// Longer than any telephone number with its separators; refusing more keeps a pasted page of
+// text (or 50 MB of it) out of the field.
+constexpr std::size_t kPasteLengthLimit = 256;
+
+constexpr char16_t kPasteTooLongMessage[] = u"That text is too long to be a phone number.";
+
+constexpr char16_t kNoMailProgramMessage[] =
+    u"No mail program on this computer can open the feedback message. Install one that opens "
+    u"mailto: links, such as Thunderbird or Evolution.";
+
+Text contactNotSavedMessage(TextView reason) {
+    if (reason.empty()) return u"The contact could not be saved.";
+    return u"The contact could not be saved: " + Text(reason) + u".";
+}
+
 }  // namespace
 
 AppDelegate::AppDelegate(Platform& platform) : platform_(platform) {}
@@ -109,7 +124,6 @@ Actions AppDelegate::actions() {
         {"pasteButton", [this](View* sender) { pasteButton(sender); }},
         {"addContact", [this](View* sender) { addContact(sender); }},
         {"submitFeedback", [this](View* sender) { submitFeedback(sender); }},
-        {"showAbout", [this](View* sender) { showAbout(sender); }},
     };
 }
 
@@ -177,7 +191,10 @@ void AppDelegate::addNum(View* sender) {
     }
 }
 
-void AppDelegate::deleteFromMenu(View* /*sender*/) { deleteCharacter(); }
+void AppDelegate::deleteFromMenu(View* /*sender*/) {
+    deleteCharacter();
+    handleDeleteButton();
+}
 
 void AppDelegate::clearFromMenu(View* /*sender*/) {
     setNumberText(u"");
@@ -276,7 +293,8 @@ void AppDelegate::call(View* /*sender*/) {
     platform_.log.log(dialText);
     const bool dialled = placeCall(platform_.workspace, platform_.alerts, dialText);
     platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
-    setNumberText(u"");
+    // A call that could not be placed keeps its number, to call again once a handler exists.
+    if (dialled) setNumberText(u"");
     platform_.log.log(
         describe(platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey)));
     // With nothing to place the call, the window stays so the user can read why.
@@ -289,6 +307,7 @@ void AppDelegate::redial() {
     sendUsagePing(platform_.fetcher, kRedialPingPath);
     dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
     setNumberText(u"");
+    handleDeleteButton();
 }
 
 void AppDelegate::redialAction(View* /*sender*/) { redial(); }
@@ -360,8 +379,13 @@ void AppDelegate::checkIfReleaseNotes() {
 
 void AppDelegate::gotoAppStore(View* /*sender*/) {
     // The address comes from a document fetched over the network: only a web page is opened,
-    // never whatever program the desktop associates with another scheme.
-    if (appURL && isWebAddress(*appURL)) platform_.workspace.openURL(toUtf8(*appURL));
+    // never whatever program the desktop associates with another scheme. Without one the site's
+    // home page stands in, so the command always shows something.
+    if (appURL && isWebAddress(*appURL)) {
+        platform_.workspace.openURL(toUtf8(*appURL));
+    } else {
+        platform_.workspace.openURL(build::kSiteHomePage);
+    }
 }
 
 // Clipboard, contacts and feedback mail.
@@ -374,10 +398,13 @@ void AppDelegate::pasteButton(View* /*sender*/) {
     platform_.log.log(u"copiedItems = " + describeItems(*items));
     if (items->empty()) return;
     const Text& item = items->front();
-    if (platform_.letters.containsLetter(item)) {
+    if (item.size() > kPasteLengthLimit) {
+        platform_.alerts.runModal(kPasteTooLongMessage, {u"OK"});
+    } else if (platform_.letters.containsLetter(item)) {
         platform_.alerts.runModal(u"You cannot paste in words, silly!", {u"OK"});
     } else {
-        setNumberText(item);
+        setNumberText(pastedNumberText(
+            item, [this](char32_t c) { return platform_.letters.isControlOrFormat(c); }));
     }
     handleDeleteButton();
 }
@@ -387,14 +414,20 @@ void AppDelegate::addContact(View* /*sender*/) {
     const std::optional<Text> name = inputAlertDefaultValue(u"", u"");
     if (!name) return;
     addressBook = platform_.addressBooks.sharedAddressBook();
-    if (!addressBook) return;
+    if (!addressBook) {
+        platform_.alerts.runModal(contactNotSavedMessage(u"there is no address book"), {u"OK"});
+        return;
+    }
     Person person;
     person.firstName = *name;
     person.lastName = u"";
     person.addresses = {};
     person.phones = {{kPhoneMobileLabel, takeFormatAwayFrom(numberText())}};
-    if (!addressBook->addRecord(person)) return;
-    if (addressBook->save()) platform_.log.log(u"Contact was successfully saved to Address Book");
+    if (addressBook->addRecord(person) && addressBook->save()) {
+        platform_.log.log(u"Contact was successfully saved to Address Book");
+    } else {
+        platform_.alerts.runModal(contactNotSavedMessage(addressBook->lastError()), {u"OK"});
+    }
 }
 
 std::optional<Text> AppDelegate::inputAlertDefaultValue(TextView /*prompt*/,
@@ -408,16 +441,10 @@ void AppDelegate::submitFeedback(View* /*sender*/) {
     const std::string subjectPart = "SUBJECT=" + percentEscaped(u"Bug Report/Feedback for Vantopad");
     const std::string bodyPart = "BODY=" + percentEscaped(body);
     const std::string address = percentEscaped(fromUtf8(build::kSupportAddress));
-    platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart);
-}
-
-void AppDelegate::showAbout(View* /*sender*/) {
-    platform_.alerts.runModal(u"Vantopad " + platform_.bundle.version() +
-                                  u"\n\nA telephone keypad for the desktop.\n\n"
-                                  u"Licence: GNU General Public License, version 3 or later.\n"
-                                  u"Home page: " +
-                                  fromUtf8(build::kSiteHomePage),
-                              {u"OK"});
+    if (!platform_.workspace.hasHandlerForScheme("mailto") ||
+        !platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart)) {
+        platform_.alerts.runModal(kNoMailProgramMessage, {u"OK"});
+    }
 }
 
 }  // namespace vp

@@ -3,11 +3,8 @@
 #include <QIcon>
 #include <QTimer>
 
-#include <optional>
-
 #include "app/AppDelegate.h"
 #include "BuildSettings.h"
-#include "platform/qt/CommandLine.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWindow.h"
@@ -16,18 +13,10 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    // The name heads the version line; nothing stored is named after it.
-    QApplication::setApplicationName("Vantopad");
+    QApplication::setApplicationName("vantopad");
     QApplication::setApplicationDisplayName("Vantopad");
     QApplication::setApplicationVersion(vp::build::kVersion);
-    QGuiApplication::setDesktopFileName("com.vantopad.Vantopad");
-    // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine("A telephone keypad: type or click a number and call it through "
-                                "the desktop's tel: handler.",
-                                "vantop");
-    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
-        return *status;
-    }
+    QGuiApplication::setDesktopFileName("vantopad");
 
     // A second start (also through a vantop:// link) brings the running window forward.
     vp::SingleInstance instance("vantopad");

@@ -7,18 +7,26 @@ namespace vp {
 
 namespace {
 
-// What a tel: URI may hold as it is: RFC 3966's unreserved, mark and param-unreserved characters.
-constexpr char kTelCharacters[] = "-_.!~*'()[]/:&+$";
+// What a tel: URI may hold as it is: RFC 3966's unreserved, mark and param-unreserved characters,
+// but "/", which after "tel:" would start an authority ("tel://127.0.0.1").
+constexpr char kTelCharacters[] = "-_.!~*'()[]:&+$";
+
+// Spaces, C0 and C1 controls and the Unicode line and paragraph separators: none of them can be
+// part of a number, and a handler must never receive one.
+bool isLeftOut(char16_t unit) {
+    return unit == u' ' || unit < 0x20 || (unit >= 0x7F && unit <= 0x9F) || unit == 0x2028 ||
+           unit == 0x2029;
+}
 
 }  // namespace
 
 std::string dialUrl(TextView dialText) {
-    Text withoutSpaces;
-    withoutSpaces.reserve(dialText.size());
+    Text kept;
+    kept.reserve(dialText.size());
     for (char16_t unit : dialText) {
-        if (unit != u' ') withoutSpaces += unit;
+        if (!isLeftOut(unit)) kept += unit;
     }
-    return "tel:" + percentEncoded(withoutSpaces, kTelCharacters);
+    return "tel:" + percentEncoded(kept, kTelCharacters);
 }
 
 bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText) {
@@ -26,7 +34,10 @@ bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText) {
         alerts.runModal(kNoCallHandlerMessage, {u"OK"});
         return false;
     }
-    workspace.openURL(dialUrl(dialText));
+    if (!workspace.openURL(dialUrl(dialText))) {
+        alerts.runModal(kCallNotStartedMessage, {u"OK"});
+        return false;
+    }
     return true;
 }
 

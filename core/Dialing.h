@@ -13,12 +13,16 @@ inline constexpr char16_t kNoCallHandlerMessage[] =
     u"No application on this computer can place calls. Install one that opens tel: links, such as "
     u"KDE Connect, GNOME Calls or Linphone.";
 
-// The standard tel: URL of a dial text: spaces left out, every character a tel: URI may not hold
-// percent-encoded as UTF-8 ("#" as "%23").
+inline constexpr char16_t kCallNotStartedMessage[] =
+    u"The call could not be placed: the program that opens tel: links could not be started.";
+
+// The standard tel: URL of a dial text: spaces, control characters and line breaks left out,
+// every other character a tel: URI may not hold percent-encoded as UTF-8 ("#" as "%23", "/" as
+// "%2F", so the URL never reads as "tel://host").
 std::string dialUrl(TextView dialText);
 
-// Hands the dial URL to the desktop's tel: handler. When the computer has none, tells the user
-// so in an alert instead and answers false.
+// Hands the dial URL to the desktop's tel: handler. When the computer has none, or the handler
+// could not be started, tells the user so in an alert instead and answers false.
 bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText);
 
 // Dials the number last stored by either program, exactly as stored; dials nothing when none is.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/Controls.h"
 #include "platform/Locale.h"
 #include "platform/Log.h"
@@ -20,5 +22,11 @@ void updateFieldWithKeyValue(TextField* numText, TextView value, Locale& locale,
 // The widget's number-field update after an edit of `edited`: letters to digits on the field, then
 // the edited control's text is formatted for the user's region into the field.
 void updateFieldAfterEdit(TextField* numTextField, TextField& edited, Locale& locale, Log& log);
+
+// What a pasted text puts into the number field: its first line that holds more than spaces, with
+// every control and format character left out (`isControlOrFormat` says which code points those
+// are), so that the field shows exactly what is dialled. Line breaks are LF, VT, FF, CR, NEL and
+// the Unicode line and paragraph separators; a text with no such line gives the empty text.
+Text pastedNumberText(TextView pasted, const std::function<bool(char32_t)>& isControlOrFormat);
 
 }  // namespace vp

@@ -26,8 +26,12 @@ public:
     virtual ~AddressBook() = default;
     // Takes the record into the book; false when refused.
     virtual bool addRecord(const Person& person) = 0;
-    // Writes every added record to storage; false when that fails.
+    // Writes every added record to storage; false when that fails, and then no record waits for
+    // a later save.
     virtual bool save() = 0;
+    // Why the last addRecord or save failed, as a plain clause that completes "The contact could
+    // not be saved: ..." ("the folder ~/contacts cannot be written"); empty when not known.
+    virtual Text lastError() const { return {}; }
 };
 
 class AddressBooks {

@@ -10,6 +10,9 @@ public:
     // Whether the text holds a letter or mark of any script (Unicode categories L and M), read
     // by code point, so characters outside the Basic Multilingual Plane count too.
     virtual bool containsLetter(TextView text) = 0;
+    // Whether the code point is a control or format character (Unicode categories Cc and Cf:
+    // NUL, line breaks, bidirectional overrides, zero-width characters, ...).
+    virtual bool isControlOrFormat(char32_t codePoint) = 0;
 };
 
 }  // namespace vp

@@ -2,10 +2,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include <optional>
-
 #include "BuildSettings.h"
-#include "platform/qt/CommandLine.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/PanelHost.h"
 #include "platform/qt/QtPlatform.h"
@@ -15,26 +12,16 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    // The name is the title of the tray entry; nothing stored is named after it.
-    QApplication::setApplicationName("VPDialer");
+    QApplication::setApplicationName("vpdialer");
     QApplication::setApplicationDisplayName("VPDialer");
     QApplication::setApplicationVersion(vp::build::kVersion);
-    QGuiApplication::setDesktopFileName("com.vantopad.VPDialer");
-    // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine("A dialer panel in the system tray: type a number and call it "
-                                "through the desktop's tel: handler.");
-    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
-        return *status;
-    }
+    QGuiApplication::setDesktopFileName("vpdialer");
 
     // A second start brings the running panel forward.
     vp::SingleInstance instance("vpdialer");
     if (!instance.tryBecomePrimary()) return 0;
 
     vp::initResources();
-    // The tray icon is looked up by its theme name; before the icons are installed the name is
-    // found among the resources.
-    QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icons"));
     QApplication::setWindowIcon(QIcon(":/images/vpdialer.png"));
     vp::InterfaceLoader description;
     if (!description.load(":/ui/VPDialer.ui")) {

@@ -17,4 +17,9 @@ bool QtLetterSet::containsLetter(TextView text) {
     return false;
 }
 
+bool QtLetterSet::isControlOrFormat(char32_t codePoint) {
+    const QChar::Category category = QChar::category(codePoint);
+    return category == QChar::Other_Control || category == QChar::Other_Format;
+}
+
 }  // namespace vp

@@ -20,6 +20,11 @@ namespace vp {
 
 namespace {
 
+// The kernel takes no single program argument longer than this (MAX_ARG_STRLEN, 32 pages): a
+// longer URL cannot reach xdg-open or any handler, so it is refused before a start that would
+// fail with E2BIG.
+constexpr std::size_t maxUrlArgumentLength = 32 * 4096 - 1;
+
 // Desktop entries and mimeapps.list files hold a few kilobytes; a bigger file is read no further.
 constexpr qint64 maxKeyFileSize = 1024 * 1024;
 
@@ -136,6 +141,7 @@ QStringList mimeappsFiles() {
 }  // namespace
 
 bool QtWorkspace::openURL(const std::string& url) {
+    if (url.size() > maxUrlArgumentLength) return false;
     const QUrl parsed = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
     // A relative reference has no scheme, so no handler to hand it to.
     if (!parsed.isValid() || parsed.isRelative()) return false;

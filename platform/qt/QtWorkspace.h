@@ -11,6 +11,8 @@ namespace vp {
 // XDG directories. Nothing here starts a process, so a look-up is quick and cannot hang.
 class QtWorkspace : public Workspace {
 public:
+    // False as well when the handler cannot be started (xdg-open missing, or the URL too long to
+    // be a program argument).
     bool openURL(const std::string& url) override;
     bool hasHandlerForScheme(const std::string& scheme) override;
 };

@@ -11,6 +11,9 @@ class VCardFolder {
 public:
     enum class CreateResult { Created, NameTaken, Failed };
 
+    // Temporaries older than this are left over from a write that was killed.
+    static constexpr int kStaleTemporarySeconds = 60;
+
     explicit VCardFolder(QString path);
 
     const QString& path() const { return path_; }
@@ -22,8 +25,20 @@ public:
     // Writes a new file with the given name and content, leaving nothing behind on failure.
     CreateResult createFile(const QString& fileName, const QByteArray& content) const;
 
+    // Removes this program's temporaries that a killed write left behind: regular files of ours
+    // named as createFile names them, last changed more than kStaleTemporarySeconds ago. A write
+    // under way elsewhere keeps its younger temporary.
+    void removeStaleTemporaries() const;
+
+    // Why the last make or createFile failed, as a plain clause ("the folder ~/x cannot be
+    // written"); empty after a success.
+    QString lastError() const { return lastError_; }
+
 private:
+    bool fail(int error, const QString& where) const;
+
     QString path_;
+    mutable QString lastError_;
 };
 
 }  // namespace vp

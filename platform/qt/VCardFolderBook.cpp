@@ -17,20 +17,33 @@ constexpr int kNameTries = 8;
 VCardFolderBook::VCardFolderBook(QString folder) : folder_(std::move(folder)) {}
 
 bool VCardFolderBook::addRecord(const Person& person) {
-    if (!VCardWriter::canWrite(person)) return false;
+    lastError_.clear();
+    if (!VCardWriter::canWrite(person)) {
+        lastError_ = u"it has no phone number";
+        return false;
+    }
     waiting_.push_back(person);
     return true;
 }
 
 bool VCardFolderBook::save() {
-    if (waiting_.empty()) return true;
-    if (!folder_.make()) return false;
-    std::vector<Person> unwritten;
-    for (Person& person : waiting_) {
-        if (!write(person)) unwritten.push_back(std::move(person));
+    lastError_.clear();
+    const std::vector<Person> people = std::move(waiting_);
+    waiting_.clear();
+    if (people.empty()) return true;
+    if (!folder_.make()) {
+        lastError_ = folder_.lastError().toStdU16String();
+        return false;
     }
-    waiting_ = std::move(unwritten);
-    return waiting_.empty();
+    folder_.removeStaleTemporaries();
+    bool allWritten = true;
+    for (const Person& person : people) {
+        if (!write(person)) {
+            allWritten = false;
+            if (lastError_.empty()) lastError_ = folder_.lastError().toStdU16String();
+        }
+    }
+    return allWritten;
 }
 
 bool VCardFolderBook::write(const Person& person) const {

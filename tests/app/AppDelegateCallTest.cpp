@@ -56,7 +56,7 @@ TEST_F(Dialing, RedialWithNothingStoredPingsOpensNothingAndEmptiesTheField) {
     EXPECT_EQ(numText.stringValue(), u"");
 }
 
-TEST_F(Dialing, WithoutATelHandlerTheUserIsToldAndTheWindowStays) {
+TEST_F(Dialing, WithoutATelHandlerTheUserIsToldAndTheWindowAndTheNumberStay) {
     fake.hasTelHandler = false;
     numText.setStringValue(u"555-1234");
     delegate.call(nullptr);
@@ -66,12 +66,45 @@ TEST_F(Dialing, WithoutATelHandlerTheUserIsToldAndTheWindowStays) {
                        "opens tel: links, such as KDE Connect, GNOME Calls or Linphone. [OK]",
                        "set com.vantopadDefaults.lastNumber = \"555-1234\"", "log: 555-1234",
                        "fetch: " + url("/call.html")}));
-    EXPECT_EQ(numText.stringValue(), u"");
+    EXPECT_EQ(numText.stringValue(), u"555-1234");
+    EXPECT_FALSE(backImageView.isHidden());
+    EXPECT_TRUE(deleteButton.isEnabled());
 
     fake.journal.clear();
     delegate.redial();
     EXPECT_EQ(fake.linesStartingWith("alert: ").size(), 1u);
     EXPECT_TRUE(fake.linesStartingWith("open: ").empty());
+}
+
+TEST_F(Dialing, AHandlerThatCannotBeStartedIsACallNotPlaced) {
+    fake.openSucceeds = false;
+    numText.setStringValue(u"(555) 123-4567");
+    delegate.call(nullptr);
+    EXPECT_EQ(fake.journal,
+              (Journal{"log: 555-123-4567", "open: tel:555-123-4567",
+                       "alert: The call could not be placed: the program that opens tel: links "
+                       "could not be started. [OK]",
+                       "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
+                       "log: 555-123-4567", "fetch: " + url("/call.html")}));
+    EXPECT_EQ(numText.stringValue(), u"(555) 123-4567");
+    EXPECT_TRUE(deleteButton.isEnabled());
+
+    fake.journal.clear();
+    delegate.redial();
+    EXPECT_EQ(fake.linesStartingWith("alert: ").size(), 1u);
+    EXPECT_TRUE(fake.linesStartingWith("hide").empty());
+}
+
+TEST_F(Dialing, RedialBringsTheDeleteKeyInLineWithTheEmptiedField) {
+    for (const bool stored : {true, false}) {
+        if (stored) setLastNumber(u"555-1234");
+        numText.setStringValue(u"999");
+        delegate.handleDeleteButton();
+        delegate.redial();
+        EXPECT_EQ(numText.stringValue(), u"");
+        EXPECT_TRUE(backImageView.isHidden());
+        EXPECT_FALSE(deleteButton.isEnabled());
+    }
 }
 
 TEST_F(Dialing, ASecondCallReplacesLastNumberAndRedialDialsIt) {

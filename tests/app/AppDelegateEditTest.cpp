@@ -8,6 +8,7 @@ using fake::Journal;
 using Editing = AppDelegateFixture;
 
 constexpr char kLetterAlert[] = "alert: You cannot paste in words, silly! [OK]";
+constexpr char kTooLongAlert[] = "alert: That text is too long to be a phone number. [OK]";
 
 // The text a percent-escaped URL part stands for.
 std::string percentDecoded(const std::string& escaped) {
@@ -35,35 +36,68 @@ TEST_F(Editing, CopyPutsExactlyTheShownTextOnTheClipboard) {
 struct Paste {
     const char* name;
     Text item;
-    bool accepted;
+    std::optional<Text> shown;  // the field afterwards; nothing when the paste is refused
+    const char* alert = nullptr;
 };
 
 class Pasting : public AppDelegateFixture, public testing::WithParamInterface<Paste> {};
 
-TEST_P(Pasting, TakesTextWithoutLettersUnchangedAndRefusesWords) {
+TEST_P(Pasting, TakesTheFirstLineWithoutControlsAndRefusesWordsAndPages) {
     numText.setStringValue(u"12");
     fake.clipboardItems = std::vector<Text>{GetParam().item};
     delegate.pasteButton(nullptr);
-    EXPECT_EQ(numText.stringValue(), GetParam().accepted ? GetParam().item : Text(u"12"));
-    EXPECT_EQ(fake.linesStartingWith("alert: ").size(), GetParam().accepted ? 0u : 1u);
+    EXPECT_EQ(numText.stringValue(), GetParam().shown.value_or(u"12"));
+    EXPECT_EQ(fake.linesStartingWith("alert: "),
+              GetParam().alert ? Journal{GetParam().alert} : Journal{});
     EXPECT_EQ(deleteButton.isEnabled(), !numText.stringValue().empty());
     EXPECT_EQ(backImageView.isHidden(), numText.stringValue().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Items, Pasting,
-    testing::Values(Paste{"separators", u"+1 (555) 123-4567", true},
-                    Paste{"longerThanSixteen", u"123456789012345678901234567890", true},
-                    Paste{"trailingSpace", u"555 1234 ", true},
-                    Paste{"lineBreak", u"5551234\n", true},
-                    Paste{"symbolsAndEmoji", u"#*+-./ \U0001F4DE $%", true},
-                    Paste{"empty", u"", true},
-                    Paste{"vanityNumber", u"1-800-FLOWERS", false},
-                    Paste{"accentedLetter", u"555 caf\u00e9", false},
-                    Paste{"combiningMark", u"555\u0301", false},
-                    Paste{"ideograph", u"\u7535\u8bdd 555", false},
-                    Paste{"ideographBeyondTheBasicPlane", u"555 \U00020000", false}),
+    testing::Values(
+        Paste{"separators", u"+1 (555) 123-4567", u"+1 (555) 123-4567"},
+        Paste{"longerThanSixteen", u"123456789012345678901234567890",
+              u"123456789012345678901234567890"},
+        Paste{"trailingSpace", u"555 1234 ", u"555 1234 "},
+        Paste{"symbolsAndEmoji", u"#*+-./ \U0001F4DE $%", u"#*+-./ \U0001F4DE $%"},
+        Paste{"pathLike", u"//127.0.0.1:80/../../", u"//127.0.0.1:80/../../"},
+        Paste{"empty", u"", u""},
+        Paste{"trailingLineBreak", u"5551234\n", u"5551234"},
+        Paste{"twoLines", u"5551234567\n9005550000", u"5551234567"},
+        Paste{"blankLinesFirst", u"\r\n  \n\t\r5551234\r\n666", u"5551234"},
+        Paste{"unicodeLineSeparator", u"555\u20281234", u"555"},
+        Paste{"bidiOverride", u"\u202E5551234567", u"5551234567"},
+        Paste{"zeroWidthAndByteOrderMark", u"\uFEFF555\u200B12\u200D34\u2060", u"5551234"},
+        Paste{"nulsEscapeAndDelete", Text(u"555\0" u"123\0" u"4567\x1b\x7f", 14), u"5551234567"},
+        Paste{"tagCharacterBeyondTheBasicPlane", u"555\U000E0041", u"555"},
+        Paste{"onlyControls", u"\n\t\r\n\u202E", u""},
+        Paste{"longestAccepted", Text(256, u'5'), Text(256, u'5')},
+        Paste{"tooLong", Text(257, u'5'), std::nullopt, kTooLongAlert},
+        Paste{"tooLongWithWords", u"call " + Text(300, u'5'), std::nullopt, kTooLongAlert},
+        Paste{"vanityNumber", u"1-800-FLOWERS", std::nullopt, kLetterAlert},
+        Paste{"wordsOnALaterLine", u"555-1234\nCall after five", std::nullopt, kLetterAlert},
+        Paste{"accentedLetter", u"555 caf\u00e9", std::nullopt, kLetterAlert},
+        Paste{"combiningMark", u"555\u0301", std::nullopt, kLetterAlert},
+        Paste{"ideograph", u"\u7535\u8bdd 555", std::nullopt, kLetterAlert},
+        Paste{"ideographBeyondTheBasicPlane", u"555 \U00020000", std::nullopt, kLetterAlert}),
     [](const testing::TestParamInfo<Paste>& test) { return std::string(test.param.name); });
+
+TEST_F(Editing, WhatAPasteShowsIsWhatACallDials) {
+    const std::pair<Text, std::string> cases[] = {
+        {u"\u202E5551234567", "open: tel:5551234567"},
+        {u"5551234567\n9005550000", "open: tel:5551234567"},
+        {Text(u"555\0" u"123\0" u"4567", 12), "open: tel:5551234567"},
+        {u"//127.0.0.1:80/../../", "open: tel:%2F%2F127.0.0.1:80%2F..%2F..%2F"},
+    };
+    for (const auto& [pasted, opened] : cases) {
+        fake.journal.clear();
+        fake.clipboardItems = std::vector<Text>{pasted};
+        delegate.pasteButton(nullptr);
+        delegate.call(nullptr);
+        EXPECT_EQ(fake.linesStartingWith("open: "), Journal{opened});
+    }
+}
 
 TEST_F(Editing, OnlyTheFirstOfSeveralItemsIsTestedAndPasted) {
     fake.clipboardItems = std::vector<Text>{u"555-1234", u"words"};
@@ -92,11 +126,13 @@ TEST_F(Editing, AClipboardWithoutTextChangesNothing) {
     EXPECT_EQ(fake.journal, Journal{"log: copiedItems = ()"});
 }
 
-TEST_F(Editing, AHugePasteIsKeptWholeAndLoggedShort) {
+TEST_F(Editing, AHugePasteIsRefusedAndLoggedShort) {
+    numText.setStringValue(u"12");
     const Text huge(4 << 20, u'5');
     fake.clipboardItems = std::vector<Text>{huge};
     delegate.pasteButton(nullptr);
-    EXPECT_EQ(numText.stringValue().size(), huge.size());
+    EXPECT_EQ(numText.stringValue(), u"12");
+    EXPECT_EQ(fake.linesStartingWith("alert: "), Journal{kTooLongAlert});
     EXPECT_LT(fake.linesStartingWith("log: copiedItems").front().size(), 300u);
 }
 
@@ -141,17 +177,34 @@ TEST_F(Editing, CancelOrAnEmptyFieldAddsNothing) {
     EXPECT_EQ(delegate.addressBook, nullptr);
 }
 
-TEST_F(Editing, ARefusedRecordOrAFailedSaveEndsSilently) {
+TEST_F(Editing, ARefusedRecordOrAFailedSaveSaysSoAndWhy) {
+    struct Case {
+        bool addSucceeds;
+        bool saveSucceeds;
+        Text reason;
+        std::string alert;
+    };
+    const Case cases[] = {
+        {false, true, u"it has no phone number",
+         "alert: The contact could not be saved: it has no phone number. [OK]"},
+        {true, false, u"the folder ~/.local/share/contacts/vantopad cannot be written",
+         "alert: The contact could not be saved: the folder ~/.local/share/contacts/vantopad "
+         "cannot be written. [OK]"},
+        {true, false, u"", "alert: The contact could not be saved. [OK]"},
+    };
     numText.setStringValue(u"555-1234");
-    fake.textInputAnswers = {Text(u"Ann"), Text(u"Bob")};
-    fake.addRecordSucceeds = false;
-    delegate.addContact(nullptr);
-    EXPECT_TRUE(fake.linesStartingWith("save contacts").empty());
-    fake.addRecordSucceeds = true;
-    fake.saveSucceeds = false;
-    delegate.addContact(nullptr);
-    EXPECT_TRUE(fake.linesStartingWith("log: ").empty());
-    EXPECT_TRUE(fake.linesStartingWith("alert: ").empty());
+    for (const Case& c : cases) {
+        fake.journal.clear();
+        fake.textInputAnswers = {Text(u"Ann")};
+        fake.addRecordSucceeds = c.addSucceeds;
+        fake.saveSucceeds = c.saveSucceeds;
+        fake.addressBookError = c.reason;
+        delegate.addContact(nullptr);
+        EXPECT_EQ(fake.linesStartingWith("alert: "), Journal{c.alert});
+        EXPECT_EQ(fake.linesStartingWith("save contacts").size(), c.addSucceeds ? 1u : 0u);
+        EXPECT_TRUE(fake.linesStartingWith("log: ").empty());
+        EXPECT_EQ(numText.stringValue(), u"555-1234");
+    }
 }
 
 TEST_F(Editing, FeedbackOpensAMailWhoseSubjectAndBodyDecodeExactly) {
@@ -172,6 +225,34 @@ TEST_F(Editing, FeedbackOpensAMailWhoseSubjectAndBodyDecodeExactly) {
     EXPECT_EQ(percentDecoded(url.substr(bodyAt + 6)),
               "Please describe your comment or concern below: \n \n \n\n\n Running app version: "
               "2.0 b\xc3\xaata & #1");
+}
+
+TEST_F(Editing, FeedbackWithoutAMailProgramSaysWhatToInstall) {
+    const std::string alert =
+        "alert: No mail program on this computer can open the feedback message. Install one that "
+        "opens mailto: links, such as Thunderbird or Evolution. [OK]";
+    fake.hasMailHandler = false;
+    delegate.submitFeedback(nullptr);
+    EXPECT_EQ(fake.journal, Journal{alert});
+
+    fake.journal.clear();
+    fake.hasMailHandler = true;
+    fake.openSucceeds = false;
+    delegate.submitFeedback(nullptr);
+    ASSERT_EQ(fake.journal.size(), 2u);
+    EXPECT_EQ(fake.journal[0].rfind("open: mailto:", 0), 0u);
+    EXPECT_EQ(fake.journal[1], alert);
+}
+
+TEST_F(Editing, PastingBringsTheDeleteKeyInLineEitherWay) {
+    for (const Text& item : {Text(u"5551234"), Text(u"\n"), Text(u"5551234"), Text(u"")}) {
+        fake.clipboardItems = std::vector<Text>{item};
+        delegate.pasteButton(nullptr);
+        const bool empty = numText.stringValue().empty();
+        EXPECT_EQ(empty, item.size() < 2);
+        EXPECT_EQ(backImageView.isHidden(), empty);
+        EXPECT_EQ(deleteButton.isEnabled(), !empty);
+    }
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(Keypad, DeleteOnAShortFieldReformatsAndFlashesTheDeleteKey) {
     EXPECT_EQ(backgroundImageView.image(), "phone.png");
 }
 
-TEST_F(Keypad, DeletingTheLastCharacterWithTheKeyHidesDeleteButFromTheMenuLeavesIt) {
+TEST_F(Keypad, DeletingTheLastCharacterWithTheKeyOrTheMenuHidesDelete) {
     numText.setStringValue(u"5");
     press(50);
     EXPECT_EQ(numText.stringValue(), u"");
@@ -82,8 +82,8 @@ TEST_F(Keypad, DeletingTheLastCharacterWithTheKeyHidesDeleteButFromTheMenuLeaves
     delegate.handleDeleteButton();
     delegate.deleteFromMenu(nullptr);
     EXPECT_EQ(numText.stringValue(), u"");
-    EXPECT_FALSE(backImageView.isHidden());
-    EXPECT_TRUE(deleteButton.isEnabled());
+    EXPECT_TRUE(backImageView.isHidden());
+    EXPECT_FALSE(deleteButton.isEnabled());
 }
 
 TEST_F(Keypad, MenuDeletionOfAnEmptyFieldDoesNothing) {

@@ -182,14 +182,15 @@ TEST_F(Launch, DownloadOpensTheSiteHidesAndShowsNoReleaseNote) {
     fake.answerSheet(1002);  // any other code does nothing
 }
 
-TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocument) {
+TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePage) {
+    const std::string home = build::kSiteHomePage;
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {R"({"version":"1.0.0","appurl":"https://example.com/store"})",
          "https://example.com/store"},
         {R"({"version":"1.0.0","appurl":"HTTP://example.com/s"})", "HTTP://example.com/s"},
-        {R"({"version":"1.0.0","appurl":"file:///etc/passwd"})", std::nullopt},
-        {R"({"version":"1.0.0","appurl":"vantop://"})", std::nullopt},
-        {R"({"version":"1.0.0"})", std::nullopt},
+        {R"({"version":"1.0.0","appurl":"file:///etc/passwd"})", home},
+        {R"({"version":"1.0.0","appurl":"vantop://"})", home},
+        {R"({"version":"1.0.0"})", home},
     };
     for (const auto& [document, opened] : cases) {
         publish(document);

@@ -27,21 +27,31 @@ TEST(DialUrl, IsTheTelFormWithoutSpacesAndWithUnsafeCharactersEscaped) {
         {u"5551234", "tel:5551234"},
         {u"555)", "tel:555)"},
         {u"", "tel:"},
-        {u"5?x=1&y%\n\u00e9", "tel:5%3Fx%3D1&y%25%0A%C3%A9"},
+        {u"5?x=1&y%\u00e9", "tel:5%3Fx%3D1&y%25%C3%A9"},
+        {u"//127.0.0.1:80/../../", "tel:%2F%2F127.0.0.1:80%2F..%2F..%2F"},
+        {u"555/1234", "tel:555%2F1234"},
+        {Text(u"555\0" u"12\n3\t4\r\x1b\x7f\u0085\u009f\u2028\u2029" u"567", 20), "tel:5551234567"},
+        {u"\u202E5551234567", "tel:%E2%80%AE5551234567"},
     };
     for (const auto& [dialText, url] : cases) EXPECT_EQ(dialUrl(dialText), url);
 }
 
-TEST(PlaceCall, OpensTheDialUrlOrExplainsThatNothingCanPlaceCalls) {
+TEST(PlaceCall, OpensTheDialUrlOrExplainsWhyNoCallWasPlaced) {
     fake::FakePlatform fake;
     EXPECT_TRUE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
     fake.hasTelHandler = false;
+    EXPECT_FALSE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    fake.hasTelHandler = true;
+    fake.openSucceeds = false;
     EXPECT_FALSE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
     EXPECT_EQ(fake.journal,
               (fake::Journal{"open: tel:555-1234",
                              "alert: No application on this computer can place calls. Install "
                              "one that opens tel: links, such as KDE Connect, GNOME Calls or "
-                             "Linphone. [OK]"}));
+                             "Linphone. [OK]",
+                             "open: tel:555-1234",
+                             "alert: The call could not be placed: the program that opens tel: "
+                             "links could not be started. [OK]"}));
 }
 
 TEST(SetupUserDefaults, StoresSoundOnOnlyWhenAbsent) {

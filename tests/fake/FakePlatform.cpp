@@ -110,10 +110,12 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
 
     bool openURL(const std::string& url) override {
         journal().push_back("open: " + url);
-        return true;
+        return fake.openSucceeds;
     }
     bool hasHandlerForScheme(const std::string& scheme) override {
-        return scheme != "tel" || fake.hasTelHandler;
+        if (scheme == "tel") return fake.hasTelHandler;
+        if (scheme == "mailto") return fake.hasMailHandler;
+        return true;
     }
 
     int runModal(TextView message, const std::vector<Text>& buttons) override {
@@ -165,6 +167,7 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
             owner_.addedPeople.clear();
             return true;
         }
+        Text lastError() const override { return owner_.addressBookError; }
 
     private:
         FakePlatform& owner_;
@@ -215,6 +218,13 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
             }
         }
         return false;
+    }
+    // The controls, and the format characters a pasted number is likely to carry.
+    bool isControlOrFormat(char32_t c) override {
+        return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0xAD || (c >= 0x200B && c <= 0x200F) ||
+               (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+               (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || c == 0xE0001 ||
+               (c >= 0xE0020 && c <= 0xE007F);
     }
 };
 

@@ -164,6 +164,8 @@ public:
     std::optional<Text> regionCode = u"US";
     std::map<std::string, std::string> pages;  // URL to body; a missing URL fails
     bool hasTelHandler = true;
+    bool hasMailHandler = true;
+    bool openSucceeds = true;  // false: the handler could not be started
     std::vector<int> modalAnswers;      // answers of runModal in turn; OK (1000) when none left
     std::vector<std::optional<Text>> textInputAnswers;  // answers of runTextInput in turn
     std::optional<std::vector<Text>> clipboardItems;
@@ -171,6 +173,7 @@ public:
     Text version = u"1.0.0";
     bool addRecordSucceeds = true;
     bool saveSucceeds = true;
+    Text addressBookError;  // the address book's reason for a failure
 
     // Sheets begun and not yet answered, oldest first.
     struct Sheet {

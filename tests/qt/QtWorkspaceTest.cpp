@@ -247,6 +247,14 @@ TEST_F(OpenUrlTest, RefusesWhatDoesNotParse) {
     EXPECT_TRUE(receiver_.received.isEmpty());
 }
 
+TEST_F(OpenUrlTest, AUrlTooLongToStartAProgramWithIsNotOpened) {
+    const std::string longest = "tel:" + std::string(32 * 4096 - 1 - 4, '5');
+    EXPECT_TRUE(workspace_.openURL(longest));
+    EXPECT_FALSE(workspace_.openURL(longest + "5"));
+    EXPECT_FALSE(workspace_.openURL("tel:" + std::string(4 << 20, '5')));
+    EXPECT_EQ(receiver_.received.size(), 1);
+}
+
 }  // namespace
 }  // namespace vp
 

@@ -1,11 +1,13 @@
 #include "platform/qt/VCardAddressBooks.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <optional>
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,7 +193,7 @@ TEST_F(VCardAddressBooksTest, EachPhoneAndAddressIsWrittenAndAPersonWithoutANumb
     EXPECT_EQ(cards[0]["adrs"], QJsonArray{"1 Main St, Springfield"});
 }
 
-TEST_F(VCardAddressBooksTest, AFolderThatCannotBeWrittenLeavesNothingAndKeepsThePersonForLater) {
+TEST_F(VCardAddressBooksTest, AFolderThatCannotBeMadeLeavesNothingKeepsNoOneAndSaysWhy) {
     struct Case {
         QString blocker;  // a file where a folder must go
         QString folder;
@@ -208,15 +210,69 @@ TEST_F(VCardAddressBooksTest, AFolderThatCannotBeWrittenLeavesNothingAndKeepsThe
         VCardAddressBooks books(root.path() + "/" + c.folder);
         ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(u"Ann", u"5")));
         EXPECT_FALSE(books.sharedAddressBook()->save());
+        EXPECT_EQ(books.sharedAddressBook()->lastError(),
+                  (blocker.fileName() + " is a file, not a folder").toStdU16String());
         EXPECT_EQ(entriesBelow(root.path()), QStringList{c.blocker});
         EXPECT_EQ(readRaw(blocker.fileName()), "kept");
 
+        // Nothing was queued: once the folder can be made, the next save writes nothing.
         ASSERT_TRUE(blocker.remove());
         EXPECT_TRUE(books.sharedAddressBook()->save());
-        const QStringList entries = entriesBelow(root.path() + "/" + c.folder);
-        ASSERT_EQ(entries.size(), 1);
-        EXPECT_TRUE(entries[0].endsWith(".vcf"));
+        EXPECT_EQ(books.sharedAddressBook()->lastError(), u"");
+        EXPECT_FALSE(QFileInfo::exists(root.path() + "/" + c.folder));
     }
+}
+
+TEST_F(VCardAddressBooksTest, AFolderWithoutWritePermissionIsNamedInTheReason) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder, so none can be refused";
+    ASSERT_TRUE(QDir().mkpath(path("book")));
+    ASSERT_EQ(::chmod(QFile::encodeName(path("book")).constData(), 0500), 0);
+    VCardAddressBooks books(path("book"));
+    ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(u"Ann", u"5")));
+    EXPECT_FALSE(books.sharedAddressBook()->save());
+    EXPECT_EQ(books.sharedAddressBook()->lastError(),
+              ("the folder " + path("book") + " cannot be written").toStdU16String());
+    EXPECT_TRUE(entriesBelow(path("book")).isEmpty());
+    ::chmod(QFile::encodeName(path("book")).constData(), 0700);
+}
+
+TEST_F(VCardAddressBooksTest, APersonWithoutANumberIsRefusedWithItsReason) {
+    VCardAddressBooks books(path("book"));
+    EXPECT_FALSE(books.sharedAddressBook()->addRecord(Person{u"Ann", u"", {}, {}}));
+    EXPECT_EQ(books.sharedAddressBook()->lastError(), u"it has no phone number");
+}
+
+TEST_F(VCardAddressBooksTest, AWriteRemovesOnlyOurStaleTemporaries) {
+    ASSERT_TRUE(QDir().mkpath(path("book")));
+    const auto make = [this](const QString& name, int ageSeconds) {
+        QFile file(path("book/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("half a card");
+        file.close();
+        const QDateTime when = QDateTime::currentDateTimeUtc().addSecs(-ageSeconds);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(when, QFileDevice::FileModificationTime));
+        file.close();
+    };
+    const int stale = VCardFolder::kStaleTemporarySeconds + 5;
+    make(".vantopad-aB3xY9.tmp", stale);       // left by a killed write: removed
+    make(".vantopad-Zz0000.tmp", 3600);        // removed
+    make(".vantopad-fresh1.tmp", 2);           // a write under way elsewhere: kept
+    make(".vantopad-toolong1.tmp", stale);     // not a name of ours: kept
+    make(".other-aB3xY9.tmp", stale);          // kept
+    make("card.vcf", stale);                   // kept
+    ASSERT_TRUE(QFile::link(path("book/card.vcf"), path("book/.vantopad-link00.tmp")));
+    ASSERT_TRUE(QDir().mkpath(path("book/.vantopad-dir000.tmp")));
+
+    VCardAddressBooks books(path("book"));
+    ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(u"Ann", u"5")));
+    ASSERT_TRUE(books.sharedAddressBook()->save());
+    QStringList left = entriesBelow(path("book"));
+    left.removeIf([](const QString& name) { return name.endsWith(".vcf") && name != "card.vcf"; });
+    EXPECT_EQ(left, (QStringList{".other-aB3xY9.tmp", ".vantopad-dir000.tmp",
+                                 ".vantopad-fresh1.tmp", ".vantopad-link00.tmp",
+                                 ".vantopad-toolong1.tmp", "card.vcf"}));
+    EXPECT_EQ(QDir(path("book")).entryList({"*.vcf"}, QDir::Files).size(), 2);
 }
 
 TEST_F(VCardAddressBooksTest, ANewFileNeverReplacesAnExistingOne) {
