@@ -124,6 +124,7 @@ Actions AppDelegate::actions() {
         {"pasteButton", [this](View* sender) { pasteButton(sender); }},
         {"addContact", [this](View* sender) { addContact(sender); }},
         {"submitFeedback", [this](View* sender) { submitFeedback(sender); }},
+        {"showAbout", [this](View* sender) { showAbout(sender); }},
     };
 }
 
@@ -445,6 +446,15 @@ void AppDelegate::submitFeedback(View* /*sender*/) {
         !platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart)) {
         platform_.alerts.runModal(kNoMailProgramMessage, {u"OK"});
     }
+}
+
+void AppDelegate::showAbout(View* /*sender*/) {
+    platform_.alerts.runModal(u"Vantopad " + platform_.bundle.version() +
+                                  u"\n\nA telephone keypad for the desktop.\n\n"
+                                  u"Licence: GNU General Public License, version 3 or later.\n"
+                                  u"Home page: " +
+                                  fromUtf8(build::kSiteHomePage),
+                              {u"OK"});
 }
 
 }  // namespace vp

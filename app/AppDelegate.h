@@ -94,6 +94,9 @@ public:
     std::optional<Text> inputAlertDefaultValue(TextView prompt, TextView defaultValue);
     void submitFeedback(View* sender);
 
+    // Help › About Vantopad: the version, the licence and the home page.
+    void showAbout(View* sender);
+
 private:
     Text numberText() const;
     void setNumberText(TextView text);

@@ -3,8 +3,11 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <optional>
+
 #include "app/AppDelegate.h"
 #include "BuildSettings.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/QtWindow.h"
@@ -13,10 +16,18 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("vantopad");
+    // The name heads the version line; nothing stored is named after it.
+    QApplication::setApplicationName("Vantopad");
     QApplication::setApplicationDisplayName("Vantopad");
     QApplication::setApplicationVersion(vp::build::kVersion);
-    QGuiApplication::setDesktopFileName("vantopad");
+    QGuiApplication::setDesktopFileName("com.vantopad.Vantopad");
+    // A command line it does not take ends the program before it starts anything.
+    vp::CommandLine commandLine("A telephone keypad: type or click a number and call it through "
+                                "the desktop's tel: handler.",
+                                "vantop");
+    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
+        return *status;
+    }
 
     // A second start (also through a vantop:// link) brings the running window forward.
     vp::SingleInstance instance("vantopad");

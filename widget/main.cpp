@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <optional>
+
 #include "BuildSettings.h"
+#include "platform/qt/CommandLine.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/PanelHost.h"
 #include "platform/qt/QtPlatform.h"
@@ -12,16 +15,26 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    QApplication::setApplicationName("vpdialer");
+    // The name is the title of the tray entry; nothing stored is named after it.
+    QApplication::setApplicationName("VPDialer");
     QApplication::setApplicationDisplayName("VPDialer");
     QApplication::setApplicationVersion(vp::build::kVersion);
-    QGuiApplication::setDesktopFileName("vpdialer");
+    QGuiApplication::setDesktopFileName("com.vantopad.VPDialer");
+    // A command line it does not take ends the program before it starts anything.
+    vp::CommandLine commandLine("A dialer panel in the system tray: type a number and call it "
+                                "through the desktop's tel: handler.");
+    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
+        return *status;
+    }
 
     // A second start brings the running panel forward.
     vp::SingleInstance instance("vpdialer");
     if (!instance.tryBecomePrimary()) return 0;
 
     vp::initResources();
+    // The tray icon is looked up by its theme name; before the icons are installed the name is
+    // found among the resources.
+    QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icons"));
     QApplication::setWindowIcon(QIcon(":/images/vpdialer.png"));
     vp::InterfaceLoader description;
     if (!description.load(":/ui/VPDialer.ui")) {

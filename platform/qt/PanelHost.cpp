@@ -90,8 +90,12 @@ void PanelHost::setUpTrayPanel() {
     connect(trayMenu_->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
             [] { QCoreApplication::quit(); });
 
-    trayIcon_ = std::make_unique<QSystemTrayIcon>(QIcon(":/images/vpdialer.png"));
-    trayIcon_->setToolTip(QStringLiteral("VPDialer"));
+    // The symbolic icon goes by its theme name, so a StatusNotifierItem host can draw it in the
+    // panel's own colours; the coloured picture stands in where no theme has it.
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(
+        QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"),
+                         QIcon(QStringLiteral(":/images/vpdialer.png"))));
+    trayIcon_->setToolTip(QStringLiteral("VPDialer: dial a telephone number"));
     trayIcon_->setContextMenu(trayMenu_.get());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, &PanelHost::iconActivated);
     trayIcon_->show();

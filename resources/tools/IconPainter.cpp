@@ -1,10 +1,7 @@
 #include "resources/tools/IconPainter.h"
 
-#include "resources/tools/KeypadLayout.h"
-
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPainterPathStroker>
 
 #include <algorithm>
@@ -13,8 +10,11 @@ namespace vp {
 
 namespace {
 
+constexpr qreal kSize = KeypadLayout::iconSize;
 const QColor callGreen(52, 199, 89);
 const QColor callGreenDark(30, 150, 62);
+// The colour symbolic icons show where the desktop does not recolour them.
+const QColor symbolicGrey(0xbe, 0xbe, 0xbe);
 
 // A handset in a box of about 100 units: a curved handle between earpiece and mouthpiece.
 QPainterPath handsetOutline() {
@@ -47,63 +47,129 @@ QPainterPath placed(const QPainterPath& path, QPointF centre, qreal size) {
     return transform.map(path);
 }
 
-QImage blankIcon() {
-    QImage image(KeypadLayout::iconSize, KeypadLayout::iconSize,
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
+QPainterPath disc(QPointF centre, qreal radius) {
+    QPainterPath path;
+    path.addEllipse(centre, radius, radius);
+    return path;
+}
+
+QByteArray number(qreal value) { return QByteArray::number(value, 'f', 2); }
+
+QByteArray svgColour(const QColor& colour) {
+    return colour.name(QColor::HexRgb).toLatin1();
+}
+
+QByteArray pathData(const QPainterPath& path) {
+    QByteArray data;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QByteArray point = number(element.x) + ' ' + number(element.y);
+        switch (element.type) {
+        case QPainterPath::MoveToElement: data += 'M' + point; break;
+        case QPainterPath::LineToElement: data += 'L' + point; break;
+        case QPainterPath::CurveToElement: data += 'C' + point; break;
+        case QPainterPath::CurveToDataElement: data += ' ' + point; break;
+        }
+    }
+    return data + 'Z';
 }
 
 }  // namespace
 
-QImage IconPainter::applicationIcon() const {
-    QImage image = blankIcon();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    constexpr qreal size = KeypadLayout::iconSize;
-
-    const QRectF tile(size * 0.06, size * 0.06, size * 0.88, size * 0.88);
-    QLinearGradient shade(tile.topLeft(), tile.bottomLeft());
-    shade.setColorAt(0, QColor(58, 64, 78));
-    shade.setColorAt(1, QColor(22, 25, 32));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawRoundedRect(tile, size * 0.2, size * 0.2);
+IconPainter::Drawing IconPainter::applicationDrawing() const {
+    Drawing drawing;
+    const QRectF tile(kSize * 0.06, kSize * 0.06, kSize * 0.88, kSize * 0.88);
+    QPainterPath tileShape;
+    tileShape.addRoundedRect(tile, kSize * 0.2, kSize * 0.2);
+    drawing.push_back({tileShape, QColor(58, 64, 78), QColor(22, 25, 32)});
 
     // Three columns by four rows, as on the keypad; the bottom row holds the call key alone.
     const qreal pitch = tile.height() / 4.6;
     const qreal dot = pitch * 0.3;
     const QPointF firstDot(tile.center().x() - pitch, tile.top() + pitch * 0.8);
-    painter.setBrush(QColor(255, 255, 255, 235));
+    QPainterPath dots;
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
-            painter.drawEllipse(firstDot + QPointF(column * pitch, row * pitch), dot, dot);
+            dots.addEllipse(firstDot + QPointF(column * pitch, row * pitch), dot, dot);
         }
     }
+    const QColor white(255, 255, 255, 235);
+    drawing.push_back({dots, white, white});
     const QPointF callCentre = firstDot + QPointF(pitch, 3 * pitch);
     const qreal callRadius = pitch * 0.52;
-    painter.setBrush(callGreen);
-    painter.drawEllipse(callCentre, callRadius, callRadius);
-    painter.fillPath(placed(handsetOutline(), callCentre, callRadius * 1.15), Qt::white);
+    drawing.push_back({disc(callCentre, callRadius), callGreen, callGreen});
+    drawing.push_back({placed(handsetOutline(), callCentre, callRadius * 1.15), Qt::white,
+                       Qt::white});
+    return drawing;
+}
+
+IconPainter::Drawing IconPainter::dialerDrawing() const {
+    const QPointF centre(kSize / 2, kSize / 2);
+    const qreal radius = kSize * 0.46;
+    return {{disc(centre, radius), callGreen, callGreenDark},
+            {placed(handsetOutline(), centre, radius * 1.1), Qt::white, Qt::white}};
+}
+
+IconPainter::Drawing IconPainter::symbolicDialerDrawing() const {
+    const QPointF centre(kSize / 2, kSize / 2);
+    return {{placed(handsetOutline(), centre, kSize * 0.875), symbolicGrey, symbolicGrey}};
+}
+
+QImage IconPainter::applicationIcon(int size) const { return render(applicationDrawing(), size); }
+
+QImage IconPainter::dialerIcon(int size) const { return render(dialerDrawing(), size); }
+
+QImage IconPainter::render(const Drawing& drawing, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / kSize, size / kSize);
+    painter.setPen(Qt::NoPen);
+    for (const Layer& layer : drawing) {
+        const QRectF box = layer.shape.boundingRect();
+        QLinearGradient shade(box.topLeft(), box.bottomLeft());
+        shade.setColorAt(0, layer.top);
+        shade.setColorAt(1, layer.bottom);
+        painter.fillPath(layer.shape, shade);
+    }
     return image;
 }
 
-QImage IconPainter::dialerIcon() const {
-    QImage image = blankIcon();
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    constexpr qreal size = KeypadLayout::iconSize;
-    const QPointF centre(size / 2, size / 2);
-    const qreal radius = size * 0.46;
-
-    QLinearGradient shade(0, centre.y() - radius, 0, centre.y() + radius);
-    shade.setColorAt(0, callGreen);
-    shade.setColorAt(1, callGreenDark);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shade);
-    painter.drawEllipse(centre, radius, radius);
-    painter.fillPath(placed(handsetOutline(), centre, radius * 1.1), Qt::white);
-    return image;
+QByteArray IconPainter::svg(const Drawing& drawing, bool symbolic) {
+    const QByteArray size = QByteArray::number(KeypadLayout::iconSize);
+    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size +
+                      "\" height=\"" + size + "\" viewBox=\"0 0 " + size + ' ' + size + "\">\n";
+    if (symbolic) {
+        // KDE's themes recolour through this style sheet; GNOME's replace the fill itself.
+        text += "<style id=\"current-color-scheme\">.ColorScheme-Text{color:" +
+                svgColour(symbolicGrey) + ";}</style>\n";
+    }
+    for (std::size_t i = 0; i < drawing.size(); ++i) {
+        const Layer& layer = drawing[i];
+        const QByteArray rule =
+            layer.shape.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
+        QByteArray fill;
+        if (symbolic) {
+            fill = "class=\"ColorScheme-Text\" fill=\"currentColor\"";
+        } else if (layer.top == layer.bottom) {
+            fill = "fill=\"" + svgColour(layer.top) + '"';
+        } else {
+            const QRectF box = layer.shape.boundingRect();
+            const QByteArray id = "shade" + QByteArray::number(static_cast<int>(i));
+            text += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
+                    number(box.top()) + "\" x2=\"0\" y2=\"" + number(box.bottom()) + "\">" +
+                    "<stop offset=\"0\" stop-color=\"" + svgColour(layer.top) + "\"/>" +
+                    "<stop offset=\"1\" stop-color=\"" + svgColour(layer.bottom) + "\"/>" +
+                    "</linearGradient>\n";
+            fill = "fill=\"url(#" + id + ")\"";
+        }
+        if (layer.top.alpha() != 255) fill += " fill-opacity=\"" + number(layer.top.alphaF()) + '"';
+        text += "<path " + fill + " fill-rule=\"" + rule + "\" d=\"" + pathData(layer.shape) +
+                "\"/>\n";
+    }
+    return text + "</svg>\n";
 }
 
 }  // namespace vp

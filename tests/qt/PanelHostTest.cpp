@@ -146,7 +146,7 @@ TEST_F(PanelHostTest, AnAlertInFrontKeepsThePanelShown) {
 TEST_F(PanelHostTest, TrayMenuOffersOpenVantopadAndQuit) {
     PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
     EXPECT_EQ(host.trayIcon()->contextMenu(), host.trayMenu());
-    EXPECT_EQ(host.trayIcon()->toolTip(), "VPDialer");
+    EXPECT_EQ(host.trayIcon()->toolTip(), "VPDialer: dial a telephone number");
     QStringList labels;
     QAction* openAction = nullptr;
     for (QAction* action : host.trayMenu()->actions()) {

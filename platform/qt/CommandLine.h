@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace vp {
+
+// A program's command line: --help, --help-all, --version and Qt's standard options, which the
+// application object has already taken out of the arguments. Anything else is refused with a
+// one-line message and the usage on standard error, before the program starts anything.
+class CommandLine {
+public:
+    // urlScheme, when not empty: one link of that scheme may be given, as the desktop does when
+    // it opens such a link with the program; it carries nothing the program reads.
+    CommandLine(const QString& description, const QString& urlScheme = {});
+
+    // Nothing when the program should run; otherwise the status it exits with: 0 after the help
+    // or the version was printed, 2 for a command line it refuses.
+    std::optional<int> process(const QStringList& arguments);
+
+private:
+    bool isLink(const QString& argument) const;
+
+    QCommandLineParser parser_;
+    QString urlScheme_;
+};
+
+}  // namespace vp

@@ -1,0 +1,27 @@
+#include "tests/app/AppDelegateFixture.h"
+
+namespace vp {
+namespace {
+
+using fake::Journal;
+
+using About = AppDelegateFixture;
+
+TEST_F(About, ShowsTheBundleVersionTheLicenceAndTheHomePageAndDoesNothingElse) {
+    fake.version = u"2.3.4";
+    delegate.showAbout(nullptr);
+    EXPECT_EQ(fake.journal,
+              (Journal{std::string("alert: Vantopad 2.3.4\n\nA telephone keypad for the desktop.\n\n"
+                                   "Licence: GNU General Public License, version 3 or later.\n"
+                                   "Home page: ") +
+                       build::kSiteHomePage + " [OK]"}));
+}
+
+TEST_F(About, IsTheActionTheMenuItemSends) {
+    delegate.actions().at("showAbout")(nullptr);
+    ASSERT_EQ(fake.journal.size(), 1u);
+    EXPECT_EQ(fake.linesStartingWith("alert: Vantopad 1.0.0\n").size(), 1u);
+}
+
+}  // namespace
+}  // namespace vp

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The desktop entries pass desktop-file-validate and the AppStream metainfo passes
+# appstreamcli's pedantic validation (without the network).
+#   metadata.sh RESOURCE_DIR METAINFO_DIR
+set -euo pipefail
+resources=$1 metainfo=$2
+
+for tool in desktop-file-validate appstreamcli; do
+  command -v "$tool" >/dev/null || { echo "metadata: SKIP: $tool is not installed" >&2; exit 77; }
+done
+
+status=0
+for entry in "$resources"/com.vantopad.Vantopad.desktop "$resources"/com.vantopad.VPDialer.desktop \
+             "$resources"/vpdialer-autostart.desktop; do
+  if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
+    echo "metadata: desktop-file-validate $(basename "$entry"):" >&2
+    echo "$output" >&2
+    status=1
+  fi
+done
+
+files=("$metainfo"/com.vantopad.Vantopad.metainfo.xml "$metainfo"/com.vantopad.VPDialer.metainfo.xml)
+for file in "${files[@]}"; do
+  [ -f "$file" ] || { echo "metadata: $file was not written" >&2; exit 1; }
+done
+appstreamcli validate --no-net --pedantic --no-color "${files[@]}" || status=1
+exit $status
