@@ -1,39 +1,75 @@
 #pragma once
 
+#include <QDBusConnection>
+#include <QDBusContext>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+#include <optional>
 
 class QLocalSocket;
 
 namespace vp {
 
-// One running instance of a program per user and display. The first start listens on a local socket in the
-// abstract namespace, which vanishes with the process, so a crash leaves nothing stale behind; a
-// later start finds it there, asks it to come forward and should then exit.
-class SingleInstance : public QObject {
+// One running instance of a program per user, as the desktop expects it: the first start owns
+// the application id as a well-known name on the session bus and answers the
+// org.freedesktop.Application interface there, so a later start, a vantop: link opened by the
+// desktop and the desktop's own activation all reach it. Without a session bus the first start
+// listens on a socket in the user's private runtime folder instead. Either way nothing is left
+// behind by a crash: the bus drops the name, and the socket is guarded by a lock the kernel
+// releases.
+class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
-public:
-    explicit SingleInstance(QString name);
+  public:
+    // applicationId is reverse-DNS ("com.vantopad.Vantopad"): the bus name, the object path
+    // ("/com/vantopad/Vantopad") and the socket's file name.
+    explicit SingleInstance(QString applicationId);
+    ~SingleInstance() override;
 
-    // True when this process is the first (or, as a fall-back, when the name is held by nobody
-    // who answers, or by another user): it runs on. False when a running instance was asked to
-    // come forward. Every wait is bounded.
+    // True when this process is the first and runs on (also, as a fall-back, when the running
+    // instance cannot be reached or there is no private place for the socket). False when a
+    // running instance was asked to come forward: the caller should then exit. Every wait is
+    // bounded.
     bool tryBecomePrimary();
 
-    // The socket address: the name given, the user's id and the display.
-    QString serverName() const;
+    // The folder for the fall-back socket: $XDG_RUNTIME_DIR when it is a folder of this user
+    // that nobody else may enter, else a folder of that kind named after the user id in the
+    // temporary folder, made when missing. Empty when neither is fit.
+    static QString privateSocketFolder();
 
-signals:
-    // In the first instance: a later start asked it to come forward.
+  public slots:
+    // org.freedesktop.Application, for the session bus.
+    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
+    // The program handles no URL itself: a vantop: link only brings it forward.
+    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
+    // The program offers no actions; every name is answered with an error.
+    Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
+                                     const QVariantMap& platformData);
+
+  signals:
+    // In the first instance: a later start or the desktop asked it to come forward.
     void activationRequested();
 
-private:
+  private:
+    enum class Outcome { primary, secondary, unavailable };
+
+    Outcome tryTheSessionBus();
+    Outcome tryTheSocket();
     void acceptConnections();
     void readRequest(QLocalSocket* connection);
 
-    QString serverName_;
+    QString applicationId_;
+    QString objectPath_;
+    QString busConnectionName_;
+    std::optional<QDBusConnection> bus_;
+    bool primary_ = false;
+    int lockDescriptor_ = -1;
     QLocalServer server_;
 };
 
