@@ -316,41 +316,53 @@ void AppDelegate::redialAction(View* /*sender*/) { redial(); }
 // Update notice and release note.
 
 void AppDelegate::handleWebStuff() {
-    const auto document =
-        parseVersionDocument(platform_.fetcher.fetch(serviceUrl(kVersionDocumentPath)));
-    std::optional<Text> version;
-    std::optional<Text> whatsnew;
-    if (document) {
-        version = document->version;
-        whatsnew = document->whatsnew;
-        appURL = document->appurl;
-    }
-    platform_.log.log(u"whats new: " + orNull(whatsnew));
-    const Text ownVersion = platform_.bundle.version();
-    platform_.log.log(u"infoPlistVersion = " + ownVersion);
-    if (version && *version != ownVersion) {
-        platform_.scheduler.performAfterDelay(kUpdateNoticeDelaySeconds, [this] { showUpdates(); });
-    } else {
-        platform_.log.log(u"Version's are equal, do nothing.. everything is fine.. for now..");
-        checkIfReleaseNotes();
-    }
-    platform_.log.log(u"method finished running");
+    const std::weak_ptr<bool> alive = alive_;
+    fetchServicePage(platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
+                     [this, alive](std::optional<std::string> body) {
+        if (alive.expired()) return;
+        const auto document = parseVersionDocument(body);
+        std::optional<Text> version;
+        std::optional<Text> whatsnew;
+        if (document) {
+            version = document->version;
+            whatsnew = document->whatsnew;
+            appURL = document->appurl;
+        }
+        platform_.log.log(u"whats new: " + orNull(whatsnew));
+        const Text ownVersion = platform_.bundle.version();
+        platform_.log.log(u"infoPlistVersion = " + ownVersion);
+        if (version && *version != ownVersion) {
+            platform_.scheduler.performAfterDelay(kUpdateNoticeDelaySeconds, [this, alive] {
+                if (!alive.expired()) showUpdates();
+            });
+        } else {
+            platform_.log.log(u"Version's are equal, do nothing.. everything is fine.. for now..");
+            checkIfReleaseNotes();
+        }
+        platform_.log.log(u"method finished running");
+    });
 }
 
 void AppDelegate::showUpdates() {
-    const auto document =
-        parseVersionDocument(platform_.fetcher.fetch(serviceUrl(kVersionDocumentPath)));
-    const std::optional<Text> version = document ? document->version : std::nullopt;
-    const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
-    // Without notes (empty, or the second fetch failed) the notice names no version either.
-    Text message = u"Update Available!";
-    if (whatsnew && !whatsnew->empty()) {
-        message = version ? u"Update Available! \n Whats New in version " + *version + u" \n " +
-                                *whatsnew
-                          : u"Update Available! \n " + *whatsnew;
-    }
-    platform_.alerts.beginSheet(window, message, {u"Download", u"OK"}, [this](int returnCode) {
-        someMethodDidEndReturnCodeContextInfo(returnCode);
+    const std::weak_ptr<bool> alive = alive_;
+    fetchServicePage(platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
+                     [this, alive](std::optional<std::string> body) {
+        if (alive.expired()) return;
+        const auto document = parseVersionDocument(body);
+        const std::optional<Text> version = document ? document->version : std::nullopt;
+        const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
+        // Without notes (empty, or the second fetch failed) the notice names no version either.
+        Text message = u"Update Available!";
+        if (whatsnew && !whatsnew->empty()) {
+            const Text notes = shownNotes(*whatsnew);
+            message = version ? u"Update Available! \n Whats New in version " + *version +
+                                    u" \n " + notes
+                              : u"Update Available! \n " + notes;
+        }
+        platform_.alerts.beginSheet(window, message, {u"Download", u"OK"},
+                                    [this](int returnCode) {
+                                        someMethodDidEndReturnCodeContextInfo(returnCode);
+                                    });
     });
 }
 

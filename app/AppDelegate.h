@@ -106,3 +106,6 @@ private:
 };
 
 }  // namespace vp
+    // Answers of fetches and the notice's timer hold it weakly and do nothing once it is gone,
+    // so none of them runs after the controller.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
+#include "BuildSettings.h"
+#include "platform/Scheduler.h"
 #include "platform/UrlFetcher.h"
 
 namespace vp {
@@ -16,7 +19,19 @@ inline constexpr char kWidgetRedialPingPath[] = "/redialnotif.html";
 // The service URL of a page: the base URL fixed at build time followed by the path.
 std::string serviceUrl(const std::string& path);
 
-// Fetches a usage-ping page and waits for it to end; whatever it answers is dropped.
+// A build whose base URL is empty names no service: then nothing is ever requested from it.
+bool hasService(std::string_view baseUrl = build::kServiceBaseUrl);
+
+// Requests a page of the service and returns at once; the completion gets its body, or nothing
+// when the fetch failed. Without a service nothing is requested and the completion gets nothing
+// through the scheduler, so that it too runs after this has returned.
+void fetchServicePage(UrlFetcher& fetcher, Scheduler& scheduler, const std::string& path,
+                      UrlFetcher::Completion completion,
+                      std::string_view baseUrl = build::kServiceBaseUrl);
+
+// Requests a usage-ping page and returns at once; whatever it answers is dropped. Without a
+// service the ping is dropped.
 void sendUsagePing(UrlFetcher& fetcher, const std::string& path);
+void sendUsagePing(UrlFetcher& fetcher, const std::string& path, std::string_view baseUrl);
 
 }  // namespace vp

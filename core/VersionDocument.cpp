@@ -12,7 +12,45 @@ std::optional<Text> stringAt(const nlohmann::json& object, const char* key) {
     return fromUtf8(found->get_ref<const std::string&>());
 }
 
+bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The length of the line break at the position, in code units; 0 when none begins there.
+std::size_t lineBreakAt(TextView text, std::size_t position) {
+    switch (text[position]) {
+        case u'\r':
+            return position + 1 < text.size() && text[position + 1] == u'\n' ? 2 : 1;
+        case u'\n':
+        case u'\u2028':
+        case u'\u2029':
+            return 1;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
+
+Text shownNotes(TextView whatsnew) {
+    std::size_t characters = 0;
+    std::size_t lines = 1;
+    for (std::size_t position = 0; position < whatsnew.size();) {
+        const std::size_t breakLength = lineBreakAt(whatsnew, position);
+        const bool pair = isHighSurrogate(whatsnew[position]) && position + 1 < whatsnew.size() &&
+                          isLowSurrogate(whatsnew[position + 1]);
+        const std::size_t units = breakLength ? breakLength : pair ? 2 : 1;
+        const std::size_t codePoints = breakLength ? breakLength : 1;
+        const bool tooManyLines = breakLength && lines == kShownNotesLines &&
+                                  position + breakLength < whatsnew.size();
+        if (tooManyLines || characters + codePoints > kShownNotesCharacters) {
+            return Text(whatsnew.substr(0, position)) + u"\u2026";
+        }
+        if (breakLength) ++lines;
+        characters += codePoints;
+        position += units;
+    }
+    return Text(whatsnew);
+}
 
 std::optional<VersionDocument> parseVersionDocument(const std::optional<std::string>& body) {
     if (!body) return std::nullopt;

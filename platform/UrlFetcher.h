@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -7,9 +8,14 @@ namespace vp {
 
 class UrlFetcher {
 public:
+    // The body of the whole resource, or nothing when the fetch failed.
+    using Completion = std::function<void(std::optional<std::string> body)>;
+
     virtual ~UrlFetcher() = default;
-    // Blocking GET of the whole resource; its body, or nothing when the fetch fails.
-    virtual std::optional<std::string> fetch(const std::string& url) = 0;
+    // Starts a GET and returns at once. The completion runs exactly once, later, on the main
+    // thread, never inside fetch(); when the fetcher is destroyed first it never runs. An empty
+    // completion is allowed: the answer is then dropped.
+    virtual void fetch(const std::string& url, Completion completion) = 0;
 };
 
 }  // namespace vp

@@ -2,16 +2,26 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <QObject>
+#include <curl/curl.h>
 
 #include "platform/UrlFetcher.h"
 
 namespace vp {
 
-// Blocking HTTP(S) GET with libcurl. Only http and https URLs are fetched, redirects are followed
-// only to them, and a failure of any kind (time-out, non-2xx answer, body over the cap) yields
-// nothing.
+// HTTP(S) GETs with libcurl on a worker thread of its own, answered on the thread that made the
+// fetcher (the main thread) through its event loop. Only http and https URLs are fetched,
+// redirects are followed only to them, and a failure of any kind (time-out, non-2xx answer,
+// body over the cap) yields nothing. libcurl and the worker are set up at the first fetch.
+// Destroying the fetcher ends every transfer at once, and runs none of their completions.
 class CurlUrlFetcher : public UrlFetcher {
 public:
     static constexpr std::size_t kMaxBodySize = 1024 * 1024;
@@ -19,14 +29,39 @@ public:
 
     explicit CurlUrlFetcher(std::chrono::milliseconds connectTimeout = std::chrono::seconds(2),
                             std::chrono::milliseconds totalTimeout = std::chrono::seconds(5));
+    ~CurlUrlFetcher() override;
+    CurlUrlFetcher(const CurlUrlFetcher&) = delete;
+    CurlUrlFetcher& operator=(const CurlUrlFetcher&) = delete;
 
-    std::optional<std::string> fetch(const std::string& url) override;
+    void fetch(const std::string& url, Completion completion) override;
 
 private:
-    std::optional<std::string> transfer(const std::string& url) const;
+    struct Request {
+        std::uint64_t id;
+        std::string url;
+    };
 
-    std::chrono::milliseconds connectTimeout_;
-    std::chrono::milliseconds totalTimeout_;
+    bool startWorker();
+    void work();
+    void finish(std::uint64_t id, std::optional<std::string> body);
+    void complete(std::uint64_t id, std::optional<std::string> body);
+
+    const std::chrono::milliseconds connectTimeout_;
+    const std::chrono::milliseconds totalTimeout_;
+
+    // Main thread only.
+    std::uint64_t nextId_ = 0;
+    std::map<std::uint64_t, Completion> completions_;
+
+    // Shared with the worker.
+    std::mutex mutex_;
+    std::vector<Request> queued_;
+    bool stopping_ = false;
+
+    CURLM* multi_ = nullptr;  // made with the worker, which alone drives it
+    std::thread worker_;
+    // Answers are delivered through it; what is still queued for it goes with it.
+    QObject context_;
 };
 
 }  // namespace vp

@@ -8,6 +8,16 @@ using fake::Journal;
 class Launch : public AppDelegateFixture {
 protected:
     void publish(const std::string& document) { fake.pages[url("/nums.json")] = document; }
+    // The launch check with the service answering from what was published.
+    void launchCheck() {
+        delegate.handleWebStuff();
+        fake.answerPendingFetches();
+    }
+    // The notice's delay, and its fetch answered.
+    void awaitNotice() {
+        fake.clock.advance(1.0);
+        fake.answerPendingFetches();
+    }
     std::string releaseNoteSheet() const {
         for (const auto& line : fake.linesStartingWith("sheet: ")) {
             if (line.find("Welcome to Vantopad") != std::string::npos) return line;
@@ -38,6 +48,7 @@ TEST_F(Launch, AwakeFromNibMakesTheTitleBarTransparentAndBlursBehindTheKeypad) {
 TEST_F(Launch, FirstLaunchSetsSoundOnStylesTheWindowAndChecksTheVersionLast) {
     publish(R"({"version": "1.0.0", "whatsnew": "", "appurl": "https://example.com/app"})");
     delegate.applicationDidFinishLaunching();
+    fake.answerPendingFetches();
     EXPECT_EQ(fake.preferences.stores["standard"].at("sound"), PreferenceValue(true));
     EXPECT_EQ(soundSettingItem.state(), MenuItem::kOnState);
     EXPECT_TRUE(backImageView.isHidden());
@@ -73,6 +84,7 @@ TEST_F(Launch, ASoundPreferenceTurnedOffStaysOffAcrossLaunches) {
     setSound(false);
     soundSettingItem.setState(MenuItem::kOnState);
     delegate.applicationDidFinishLaunching();
+    fake.answerPendingFetches();
     EXPECT_EQ(soundSettingItem.state(), MenuItem::kOffState);
     EXPECT_EQ(fake.preferences.stores["standard"].at("sound"), PreferenceValue(false));
     EXPECT_EQ(fake.linesStartingWith("log: sound =="), (Journal{"log: sound == 0"}));
@@ -112,10 +124,10 @@ class VersionChecks : public Launch, public testing::WithParamInterface<VersionC
 
 TEST_P(VersionChecks, OfferTheUpdateOnlyForAPublishedVersionThatDiffers) {
     if (GetParam().document) publish(*GetParam().document);
-    delegate.handleWebStuff();
+    launchCheck();
     EXPECT_EQ(fake.clock.pending(), GetParam().offersUpdate ? 1u : 0u);
     EXPECT_EQ(releaseNotesShown(), GetParam().offersUpdate ? 0 : 1);
-    fake.clock.advance(1.0);
+    awaitNotice();
     EXPECT_EQ(fake.openSheets.size(), 1u);  // the notice or the release note
 }
 
@@ -133,10 +145,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Launch, TheNoticeShowsWhatsNewWithTheVersionAfterOneSecond) {
     publish(R"({"version":"2.0","whatsnew":"Faster keys","appurl":"https://example.com/s"})");
-    delegate.handleWebStuff();
+    launchCheck();
     fake.clock.advance(0.99);
+    fake.answerPendingFetches();
     EXPECT_TRUE(fake.openSheets.empty());
+    EXPECT_EQ(fake.linesStartingWith("fetch: ").size(), 1u);
     fake.clock.advance(0.01);
+    EXPECT_TRUE(fake.openSheets.empty());  // not before the second fetch is answered
+    fake.answerPendingFetches();
     ASSERT_EQ(fake.openSheets.size(), 1u);
     EXPECT_EQ(fake.openSheets[0].message,
               u"Update Available! \n Whats New in version 2.0 \n Faster keys");
@@ -149,9 +165,9 @@ TEST_F(Launch, EmptyOrMissingNotesGiveTheShortMessage) {
     for (const char* second : {R"({"version":"2.0","whatsnew":""})", R"({"version":"2.0"})",
                                "not json"}) {
         publish(R"({"version":"2.0"})");
-        delegate.handleWebStuff();
+        launchCheck();
         publish(second);
-        fake.clock.advance(1.0);
+        awaitNotice();
         ASSERT_FALSE(fake.openSheets.empty());
         EXPECT_EQ(fake.openSheets.back().message, u"Update Available!") << second;
     }
@@ -159,8 +175,8 @@ TEST_F(Launch, EmptyOrMissingNotesGiveTheShortMessage) {
 
 TEST_F(Launch, OkOnTheNoticeLeadsToTheReleaseNote) {
     publish(R"({"version":"2.0","whatsnew":""})");
-    delegate.handleWebStuff();
-    fake.clock.advance(1.0);
+    launchCheck();
+    awaitNotice();
     fake.answerSheet(kAlertSecondButtonReturn);
     EXPECT_EQ(fake.linesStartingWith("log: You probably clicked ok").size(), 1u);
     EXPECT_EQ(releaseNotesShown(), 1);
@@ -170,8 +186,8 @@ TEST_F(Launch, OkOnTheNoticeLeadsToTheReleaseNote) {
 
 TEST_F(Launch, DownloadOpensTheSiteHidesAndShowsNoReleaseNote) {
     publish(R"({"version":"2.0","whatsnew":"","appurl":"https://example.com/store"})");
-    delegate.handleWebStuff();
-    fake.clock.advance(1.0);
+    launchCheck();
+    awaitNotice();
     fake.journal.clear();
     fake.answerSheet(kAlertFirstButtonReturn);
     EXPECT_EQ(fake.journal,
@@ -194,7 +210,7 @@ TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePag
     };
     for (const auto& [document, opened] : cases) {
         publish(document);
-        delegate.handleWebStuff();
+        launchCheck();
         fake.journal.clear();
         delegate.gotoAppStore(nullptr);
         EXPECT_EQ(fake.linesStartingWith("open: "),
@@ -205,9 +221,9 @@ TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePag
 
 TEST_F(Launch, AFailedFetchKeepsTheStoreAddressItHad) {
     publish(R"({"version":"1.0.0","appurl":"https://example.com/store"})");
-    delegate.handleWebStuff();
+    launchCheck();
     fake.pages.clear();
-    delegate.handleWebStuff();
+    launchCheck();
     EXPECT_EQ(delegate.appURL, std::optional<Text>(u"https://example.com/store"));
 }
 

@@ -176,11 +176,9 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
         return std::make_shared<Book>(fake);
     }
 
-    std::optional<std::string> fetch(const std::string& url) override {
+    void fetch(const std::string& url, Completion completion) override {
         journal().push_back("fetch: " + url);
-        const auto found = fake.pages.find(url);
-        if (found == fake.pages.end()) return std::nullopt;
-        return found->second;
+        fake.pendingFetches_.push_back({url, std::move(completion)});
     }
 
     std::optional<Text> regionCode() override { return fake.regionCode; }
@@ -242,6 +240,38 @@ std::vector<std::string> FakePlatform::linesStartingWith(const std::string& pref
         if (line.rfind(prefix, 0) == 0) lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> FakePlatform::pendingFetches() const {
+    std::vector<std::string> urls;
+    for (const PendingFetch& pending : pendingFetches_) urls.push_back(pending.url);
+    return urls;
+}
+
+bool FakePlatform::finishFetch(const std::string& url, std::optional<std::string> body) {
+    const auto found = std::find_if(pendingFetches_.begin(), pendingFetches_.end(),
+                                    [&url](const PendingFetch& pending) { return pending.url == url; });
+    if (found == pendingFetches_.end()) return false;
+    UrlFetcher::Completion completion = std::move(found->completion);
+    pendingFetches_.erase(found);
+    if (completion) completion(std::move(body));
+    return true;
+}
+
+bool FakePlatform::answerFetch(const std::string& url, std::string body) {
+    return finishFetch(url, std::move(body));
+}
+
+bool FakePlatform::failFetch(const std::string& url) { return finishFetch(url, std::nullopt); }
+
+void FakePlatform::answerPendingFetches() {
+    std::vector<PendingFetch> answering;
+    answering.swap(pendingFetches_);
+    for (PendingFetch& pending : answering) {
+        const auto found = pages.find(pending.url);
+        if (!pending.completion) continue;
+        pending.completion(found == pages.end() ? std::nullopt : std::optional(found->second));
+    }
 }
 
 void FakePlatform::answerSheet(int returnCode) {

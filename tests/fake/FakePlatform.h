@@ -162,7 +162,7 @@ public:
 
     // What the services answer.
     std::optional<Text> regionCode = u"US";
-    std::map<std::string, std::string> pages;  // URL to body; a missing URL fails
+    std::map<std::string, std::string> pages;  // URL to body, for answerPendingFetches
     bool hasTelHandler = true;
     bool hasMailHandler = true;
     bool openSucceeds = true;  // false: the handler could not be started
@@ -186,10 +186,26 @@ public:
     // Answers the oldest open sheet with the code.
     void answerSheet(int returnCode);
 
+    // Fetches are answered only when the test says so, each at most once, in any order.
+    std::vector<std::string> pendingFetches() const;  // URLs not answered yet, oldest first
+    // Answers the oldest pending fetch of the URL; false when none is pending.
+    bool answerFetch(const std::string& url, std::string body);
+    bool failFetch(const std::string& url);
+    // Answers every fetch pending now from pages (a URL missing there fails); fetches that the
+    // answers start stay pending.
+    void answerPendingFetches();
+
     std::vector<Person> savedPeople;
     std::vector<Person> addedPeople;
 
 private:
+    struct PendingFetch {
+        std::string url;
+        UrlFetcher::Completion completion;
+    };
+    bool finishFetch(const std::string& url, std::optional<std::string> body);
+    std::vector<PendingFetch> pendingFetches_;
+
     struct Services;
     std::unique_ptr<Services> services_;
     Platform platform_;

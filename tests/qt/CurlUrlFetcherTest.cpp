@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -53,6 +56,21 @@ private:
     int port_ = 0;
 };
 
+// The answer to one fetch, waiting for it in the event loop (bounded, so a lost answer fails the
+// test instead of hanging it).
+std::optional<std::string> awaited(UrlFetcher& fetcher, const std::string& url) {
+    std::optional<std::optional<std::string>> answer;
+    QEventLoop loop;
+    fetcher.fetch(url, [&](std::optional<std::string> body) {
+        answer = std::move(body);
+        loop.quit();
+    });
+    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    if (!answer) loop.exec();
+    EXPECT_TRUE(answer.has_value()) << "no answer to " << url;
+    return answer.value_or(std::nullopt);
+}
+
 class CurlUrlFetcherTest : public testing::Test {
 protected:
     // A proxy set for the machine must not stand between the fetcher and the loopback server.
@@ -83,7 +101,7 @@ TEST_F(CurlUrlFetcherTest, OnlyASuccessfulAnswerGivesItsBody) {
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.status);
-        EXPECT_EQ(fetcher_.fetch(server.url("/" + std::to_string(c.status))), c.expected);
+        EXPECT_EQ(awaited(fetcher_, server.url("/" + std::to_string(c.status))), c.expected);
     }
 }
 
@@ -94,7 +112,7 @@ TEST_F(CurlUrlFetcherTest, BodyIsGivenByteForByte) {
     }
     LoopbackHttpServer server({{"/nums.json", Reply::ok(body)}});
 
-    EXPECT_EQ(fetcher_.fetch(server.url("/nums.json")), body);
+    EXPECT_EQ(awaited(fetcher_, server.url("/nums.json")), body);
     EXPECT_EQ(server.requestedPaths(), Paths{"/nums.json"});
 }
 
@@ -116,7 +134,7 @@ TEST_F(CurlUrlFetcherTest, BodyOverTheCapGivesNothing) {
         const Reply big = Reply::ok(std::string(c.size, 'x'));
         LoopbackHttpServer server({{"/big", c.announceLength ? big : big.withoutLength()}});
 
-        const std::optional<std::string> body = fetcher_.fetch(server.url("/big"));
+        const std::optional<std::string> body = awaited(fetcher_, server.url("/big"));
 
         ASSERT_EQ(body.has_value(), c.given);
         if (body) {
@@ -150,7 +168,7 @@ TEST_F(CurlUrlFetcherTest, RedirectsAreFollowedOnlyToHttpAndOnlyAFewTimes) {
             {{"/moved", Reply::redirectTo(c.location)}, {"/here", Reply::ok("here")}});
         const Paths targetPathsBefore = target.requestedPaths();
 
-        EXPECT_EQ(fetcher_.fetch(redirector.url("/moved")), c.expected);
+        EXPECT_EQ(awaited(fetcher_, redirector.url("/moved")), c.expected);
 
         EXPECT_EQ(redirector.requestedPaths(), c.redirectorPaths);
         const Paths targetPathsAfter = target.requestedPaths();
@@ -176,11 +194,11 @@ TEST_F(CurlUrlFetcherTest, OnlyHttpUrlsAreFetched) {
     };
     for (const std::string& url : refused) {
         SCOPED_TRACE(url);
-        EXPECT_EQ(fetcher_.fetch(url), std::nullopt);
+        EXPECT_EQ(awaited(fetcher_, url), std::nullopt);
     }
     EXPECT_EQ(server.requestedPaths(), Paths{});
 
-    EXPECT_EQ(fetcher_.fetch("HTTP://" + hostAndPort + "/ok"), "OK");
+    EXPECT_EQ(awaited(fetcher_, "HTTP://" + hostAndPort + "/ok"), "OK");
     EXPECT_EQ(server.requestedPaths(), Paths{"/ok"});
 }
 
@@ -189,7 +207,7 @@ TEST_F(CurlUrlFetcherTest, RefusedConnectionGivesNothing) {
     ASSERT_NE(unlistened.port(), 0);
 
     EXPECT_EQ(
-        fetcher_.fetch("http://127.0.0.1:" + std::to_string(unlistened.port()) + "/nums.json"),
+        awaited(fetcher_, "http://127.0.0.1:" + std::to_string(unlistened.port()) + "/nums.json"),
         std::nullopt);
 }
 
@@ -197,7 +215,7 @@ TEST_F(CurlUrlFetcherTest, ServerThatNeverAnswersGivesNothingAfterTheTimeOut) {
     LoopbackHttpServer server({{"/call.html", Reply::ok("OK").delayedBy(1h)}});
     CurlUrlFetcher impatient(100ms, 300ms);
 
-    EXPECT_EQ(impatient.fetch(server.url("/call.html")), std::nullopt);
+    EXPECT_EQ(awaited(impatient, server.url("/call.html")), std::nullopt);
     EXPECT_EQ(server.requestedPaths(), Paths{"/call.html"});
 }
 

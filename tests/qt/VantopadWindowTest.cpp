@@ -1,6 +1,7 @@
 // Vantopad's window from its real description, on the Qt platform under the offscreen display.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include <QAbstractButton>
@@ -33,10 +34,12 @@ class LoopbackFetcher : public UrlFetcher {
 public:
     LoopbackFetcher(UrlFetcher& real, const LoopbackHttpServer& server)
         : real_(real), server_(server) {}
-    std::optional<std::string> fetch(const std::string& url) override {
+    void fetch(const std::string& url, Completion completion) override {
         const std::string base = build::kServiceBaseUrl;
-        if (url.rfind(base, 0) != 0) return std::nullopt;
-        return real_.fetch(server_.url(url.substr(base.size())));
+        // Anything else is refused by the real fetcher, which still answers it later.
+        const std::string target =
+            url.rfind(base, 0) == 0 ? server_.url(url.substr(base.size())) : std::string();
+        real_.fetch(target, std::move(completion));
     }
 
 private:
@@ -143,7 +146,11 @@ TEST_F(VantopadWindow, ClickedKeysReachTheFieldFormattedAndTheCallKeyDialsTheTel
 
     click("callbutton");  // empty: a redial of the same number
     EXPECT_EQ(dialled.urls, (QStringList{"tel:555-123-4567", "tel:555-123-4567"}));
-    EXPECT_EQ(server.requestedPaths(), (std::vector<std::string>{"/call.html", "/redial.html"}));
+    // The pings go out from the fetcher's worker, side by side.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server.requestedPaths().size() == 2; }, 10000));
+    std::vector<std::string> pinged = server.requestedPaths();
+    std::sort(pinged.begin(), pinged.end());
+    EXPECT_EQ(pinged, (std::vector<std::string>{"/call.html", "/redial.html"}));
     qunsetenv("LC_ALL");
 }
 
@@ -170,7 +177,14 @@ TEST_F(VantopadWindow, StarPoundAndDeleteFromTheKeyboard) {
 TEST_F(VantopadWindow, TheLaunchShowsTheReleaseNoteOnceAndStoresSoundOn) {
     answerNextBox("OK");
     delegate.applicationDidFinishLaunching();
-    QTest::qWait(50);
+    // The release note follows the version document's answer.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return qtPlatform.preferences.suiteNamed("com.vantopadDefaults")
+                ->objectForKey("openedYet0556")
+                .has_value();
+        },
+        10000));
     EXPECT_EQ(server.requestedPaths(), std::vector<std::string>{"/nums.json"});
     EXPECT_EQ(qtPlatform.preferences.standardUserDefaults()->objectForKey("sound"),
               PreferenceValue(true));
