@@ -16,6 +16,10 @@ namespace vp {
 
 // Alerts as QMessageBox, sheets as window-modal boxes, the text prompt as a small dialog.
 // Every text is shown as plain text, exactly as given; an empty list of buttons shows one "OK".
+// Each one has the programs' dark look (a palette, so the style draws it), sits centred over the
+// window it belongs to (the active window for alerts and prompts) and carries the standard icon
+// of its kind: alerts warn, sheets with one button inform, sheets with a choice and prompts ask.
+// A message too tall for the screen scrolls inside its box.
 // Sheets on one window are shown one at a time, in the order they were begun; the sheets of a
 // window destroyed before they end are dropped without calling their end handlers.
 class QtAlerts : public Alerts {

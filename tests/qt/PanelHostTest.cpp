@@ -16,8 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/PanelHost.h"
 #include "resources/Resources.h"
+#include "tests/fake/FakePlatform.h"
+#include "widget/TodayViewController.h"
 
 namespace vp {
 namespace {
@@ -247,6 +250,42 @@ TEST(PanelHostGeometryTest, PanelGoesBesideTheIconOrTheCursorInsideTheScreen) {
         EXPECT_EQ(PanelHost::panelGeometry(panel, row.icon, row.cursor, row.available),
                   QRect(row.topLeft, panel));
     }
+}
+
+TEST(PanelDescriptionTest, ThePanelIsAsTallAsItsContentAndItsEmptyFieldShowsThePlaceholder) {
+    initResources();
+    InterfaceLoader description;
+    ASSERT_TRUE(description.load(":/ui/VPDialer.ui"));
+    fake::FakePlatform fake;
+    TodayViewController controller(fake.platform());
+    description.bind(controller.outlets(), controller.actions());
+    QWidget* panel = description.rootWidget();
+    PanelHost host(panel, controller, [] {}, PanelHost::Presentation::window);
+    ASSERT_TRUE(panel->isVisible());
+
+    // What stays on the panel after the update: the margin below the lowest control is the
+    // margin above the highest, with no empty strip.
+    int top = panel->height();
+    int bottom = 0;
+    for (QWidget* child : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->isVisibleTo(panel)) continue;
+        top = std::min(top, child->geometry().top());
+        bottom = std::max(bottom, child->geometry().bottom() + 1);
+    }
+    EXPECT_EQ(panel->height() - bottom, top);
+    EXPECT_EQ(panel->size(), QSize(320, 150));
+
+    auto* field = panel->findChild<QLineEdit*>("numTextField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->placeholderText(), "Enter a number");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel));
+    ASSERT_TRUE(field->hasFocus());
+    ASSERT_TRUE(field->text().isEmpty());
+    // Shown, not only set: the focused empty field looks different without it.
+    const QImage withPlaceholder = field->grab().toImage();
+    field->setPlaceholderText(QString());
+    const QImage without = field->grab().toImage();
+    EXPECT_NE(withPlaceholder, without);
 }
 
 }  // namespace

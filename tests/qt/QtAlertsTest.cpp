@@ -9,10 +9,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "tests/fake/FakePlatform.h"
@@ -342,6 +345,125 @@ TEST_F(QtAlertsTest, TextInputAnswersTheFieldOnSaveAndNothingOtherwise) {
             alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", c.initialText),
             c.expected);
     }
+}
+
+// WCAG's contrast ratio of two colours.
+double contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Dark like the window, with text that reads well on it, on buttons and in fields too.
+void expectDarkLook(QWidget* dialog) {
+    const QPalette palette = dialog->palette();
+    EXPECT_LT(palette.color(QPalette::Window).lightness(), 60);
+    EXPECT_GE(contrast(palette.color(QPalette::WindowText), palette.color(QPalette::Window)), 7.0);
+    EXPECT_GE(contrast(palette.color(QPalette::ButtonText), palette.color(QPalette::Button)), 4.5);
+    EXPECT_GE(contrast(palette.color(QPalette::Text), palette.color(QPalette::Base)), 4.5);
+    for (QPushButton* button : buttonsOf(dialog)) {
+        EXPECT_EQ(button->palette().color(QPalette::Button), palette.color(QPalette::Button));
+    }
+}
+
+// How far the centres of the dialog's and the owner's frames are apart.
+int offCentre(QWidget* dialog, QWidget& owner) {
+    return (dialog->frameGeometry().center() - owner.frameGeometry().center()).manhattanLength();
+}
+
+TEST_F(QtAlertsTest, EveryKindHasTheDarkLookAndTheStandardIconOfItsKind) {
+    whenModalShows([](QWidget* dialog) {
+        expectDarkLook(dialog);
+        EXPECT_EQ(qobject_cast<QMessageBox*>(dialog)->icon(), QMessageBox::Warning);
+        answer(dialog, kReturn);
+    });
+    alerts.runModal(u"That text is too long to be a phone number.", {u"OK"});
+
+    const std::pair<std::vector<Text>, QMessageBox::Icon> sheets[] = {
+        {{u"OK"}, QMessageBox::Information},
+        {{u"Download", u"OK"}, QMessageBox::Question},
+    };
+    for (const auto& [buttons, icon] : sheets) {
+        alerts.beginSheet(&fakeWindow, u"Update Available!", buttons, [](int) {});
+        QMessageBox* sheet = sheetOn(window);
+        ASSERT_NE(sheet, nullptr);
+        expectDarkLook(sheet);
+        EXPECT_EQ(sheet->icon(), icon);
+        EXPECT_FALSE(sheet->iconPixmap().isNull());
+        answer(sheet, kReturn);
+    }
+
+    whenModalShows([](QWidget* dialog) {
+        expectDarkLook(dialog);
+        auto* icon = dialog->findChild<QLabel*>("vpIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_FALSE(icon->pixmap().isNull());
+        answer(dialog, kEscape);
+    });
+    alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", u"");
+}
+
+TEST_F(QtAlertsTest, AlertsAreCentredOverTheWindowThatOwnsThem) {
+    window.setGeometry(40, 30, 320, 480);
+    QApplication::setActiveWindow(&window);
+    whenModalShows([this](QWidget* dialog) {
+        EXPECT_EQ(dialog->parentWidget(), &window);
+        EXPECT_LE(offCentre(dialog, window), 2);
+        answer(dialog, kReturn);
+    });
+    alerts.runModal(u"No application on this computer can place calls.", {u"OK"});
+
+    whenModalShows([this](QWidget* dialog) {
+        EXPECT_LE(offCentre(dialog, window), 2);
+        answer(dialog, kEscape);
+    });
+    alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", u"");
+
+    alerts.beginSheet(&fakeWindow, u"Welcome to Vantopad!", {u"OK"}, [](int) {});
+    QMessageBox* sheet = sheetOn(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_LE(offCentre(sheet, window), 2);
+    // The window manager places the window after the sheet came up: the sheet goes along.
+    window.move(300, 60);
+    QCoreApplication::processEvents();
+    EXPECT_LE(offCentre(sheet, window), 2);
+    // Once the user has moved the sheet, it stays where it was put.
+    sheet->move(sheet->pos() + QPoint(25, 25));
+    const QPoint putAt = sheet->pos();
+    window.move(200, 40);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(sheet->pos(), putAt);
+    answer(sheet, kReturn);
+}
+
+TEST_F(QtAlertsTest, ANoticeTallerThanTheScreenScrollsWithItsButtonsOnScreen) {
+    QString notes;
+    for (int line = 0; line < 20000; ++line) notes += QString("Line %1 of the notes\n").arg(line);
+    const QRect screen = window.screen()->availableGeometry();
+    alerts.beginSheet(&fakeWindow, notes.toStdU16String(), {u"Download", u"OK"}, [](int) {});
+    QMessageBox* sheet = sheetOn(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->text(), notes);
+    EXPECT_LE(sheet->frameGeometry().height(), screen.height());
+    EXPECT_TRUE(screen.contains(sheet->frameGeometry())) << sheet->frameGeometry().y();
+    ASSERT_NE(sheet->findChild<QScrollArea*>(), nullptr);
+    for (QPushButton* button : buttonsOf(sheet)) {
+        EXPECT_TRUE(screen.contains(QRect(button->mapToGlobal(QPoint()), button->size())));
+    }
+    answer(sheet, click("OK"));
+
+    // A short notice has no scroll area.
+    alerts.beginSheet(&fakeWindow, u"Update Available!", {u"Download", u"OK"}, [](int) {});
+    sheet = sheetOn(window);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(sheet->findChild<QScrollArea*>(), nullptr);
+    answer(sheet, kReturn);
 }
 
 }  // namespace
