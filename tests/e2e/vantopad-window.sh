@@ -3,9 +3,11 @@
 # writes down what it receives. Types a number, presses the call key and checks the exact URL the
 # handler got; then starts the program a second time and checks that the first window comes
 # forward while the second process exits.
-#   vantopad-window.sh BUILD_DIR
+#   vantopad-window.sh BUILD_DIR   (installs the build into a temporary prefix)
+#   vantopad-window.sh PROGRAM     (a vantopad installed or unpacked in PREFIX/bin)
 set -euo pipefail
-build=$(cd "$1" && pwd)
+program=
+if [ -d "$1" ]; then build=$(cd "$1" && pwd); else program=$(realpath "$1"); fi
 
 work=$(mktemp -d)
 pids=()
@@ -28,11 +30,15 @@ within() {
   done
 }
 
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+if [ -z "$program" ]; then
+  cmake --install "$build" --prefix "$work/prefix" >/dev/null
+  program="$work/prefix/bin/vantopad"
+fi
+prefix=$(dirname "$(dirname "$program")")
 
 export HOME="$work/home"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$work/prefix/share:/usr/share"
+export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$prefix/share:/usr/share"
 export XDG_RUNTIME_DIR="$work/runtime"
 unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
@@ -66,7 +72,7 @@ export DISPLAY=":$(head -1 "$work/displayfd")"
 
 run_session() {
   set -euo pipefail
-  "$work/prefix/bin/vantopad" >"$work/vantopad.log" 2>&1 &
+  "$program" >"$work/vantopad.log" 2>&1 &
   local first=$!
   echo "$first" > "$work/first.pid"
   find_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
@@ -97,7 +103,7 @@ run_session() {
   local hex
   hex=$(printf '0x%x' "$window")
   [ "$(topmost)" != "$hex" ] || fail "the other window is not on top to begin with"
-  timeout 10 "$work/prefix/bin/vantopad" >"$work/second.log" 2>&1 ||
+  timeout 10 "$program" >"$work/second.log" 2>&1 ||
     fail "the second start did not exit by itself"
   first_on_top() { [ "$(topmost)" = "$hex" ]; }
   within 10 first_on_top || fail "the first window did not come forward"
@@ -107,5 +113,5 @@ run_session() {
   echo "vantopad-window: passed"
 }
 export -f run_session within fail
-export work
+export work program
 dbus-run-session -- bash -c run_session

@@ -63,7 +63,7 @@ cases() {
   base=$(basename "$program")
   check "$base --version" 0 "^$name $version\$" '' "$program" --version
   check "$base -v" 0 "^$name $version\$" '' "$program" -v
-  check "$base --help" 0 "^Usage: $base \[options\]" '' "$program" --help
+  check "$base --help" 0 "^Usage: (.*/)?$base \[options\]" '' "$program" --help
   check "$base --help lists --version" 0 '^ +-v, --version +' '' "$program" --help
   check "$base --help-all lists Qt's options" 0 '^ +--platform <' '' "$program" --help-all
   check "$base --bogus" 2 '' "^$base: Unknown option 'bogus'\.\$" "$program" --bogus
@@ -85,12 +85,13 @@ run_all() {
   # accepted forms hand over to the running window and exit 0.
   "$vantopad" >"$work/primary.log" 2>&1 &
   primary=$!
+  # Its launch sequence has ended once it logs this line; it listens from before.
   local tries=0
-  until timeout 10 "$vantopad" vantop:// >/dev/null 2>&1; do
+  until grep -q "method finished running" "$work/primary.log"; do
     tries=$((tries + 1))
     kill -0 "$primary" 2>/dev/null || { fail "the first Vantopad ended: $(tail -3 "$work/primary.log")"; return; }
-    [ $tries -lt 50 ] || { fail "the first Vantopad never took a second start"; return; }
-    sleep 0.2
+    [ $tries -lt 200 ] || { fail "the first Vantopad did not start within 20 s"; return; }
+    sleep 0.1
   done
   check "vantopad --bogus beside a running one" 2 '' "^vantopad: Unknown option 'bogus'\.\$" "$vantopad" --bogus
   check "vantopad stray beside a running one" 2 '' "^vantopad: Unexpected argument 'stray'\.\$" "$vantopad" stray
