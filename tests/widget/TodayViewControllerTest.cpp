@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "BuildSettings.h"
 #include "tests/fake/FakePlatform.h"
 
@@ -83,6 +85,45 @@ TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
                        "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
                        "log: 555-123-4567"}));
     EXPECT_EQ(numTextField.stringValue(), u"");
+}
+
+TEST_F(TodayView, CallAndRedialDoNotWaitForTheirPingAndItsAnswerChangesNothing) {
+    setLastNumber(u"555-1234");
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string ping;
+    };
+    const Case cases[] = {
+        {"call", [this] { controller.call(nullptr); }, url("/callnotif.html")},
+        {"redial", [this] { controller.redial(nullptr); }, url("/redialnotif.html")},
+    };
+    for (const Case& c : cases) {
+        for (const bool answered : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (answered ? ", answered" : ", failed"));
+            fake.journal.clear();
+            numTextField.setStringValue(u"555-1234");
+            c.act();
+            EXPECT_EQ(fake.pendingFetches(), std::vector<std::string>{c.ping});
+            EXPECT_EQ(fake.linesStartingWith("open: "), Journal{"open: tel:555-1234"});
+            EXPECT_EQ(numTextField.stringValue(), u"");
+            const Journal before = fake.journal;
+            answered ? fake.answerFetch(c.ping, "OK") : fake.failFetch(c.ping);
+            EXPECT_EQ(fake.journal, before);
+        }
+    }
+}
+
+TEST_F(TodayView, APingThatNeverAnswersOutlivesTheControllerHarmlessly) {
+    numTextField.setStringValue(u"555-1234");
+    {
+        TodayViewController gone(fake.platform());
+        gone.numTextField = &numTextField;
+        gone.call(nullptr);
+    }
+    const Journal before = fake.journal;
+    EXPECT_TRUE(fake.answerFetch(url("/callnotif.html"), "OK"));
+    EXPECT_EQ(fake.journal, before);
 }
 
 TEST_F(TodayView, ReturnIsACall) {
