@@ -220,6 +220,7 @@ class Bench:
         self.probe = os.path.join(self.build, "bench/desktop/libvp_bench_probe.so")
         self.geometry = {}
         self.notes = []
+        self.held = 0
 
     def run(self, program, x11, steps=(), probe_steps=None, sound=None, linger=0, timeout=60):
         path, arguments, field, clear = PROGRAMS[program]
@@ -352,6 +353,7 @@ class Bench:
             finally:
                 if hole:
                     hole.close()
+                    self.held = len(hole.held)
         return figures
 
     @staticmethod
@@ -392,13 +394,16 @@ def ratio(value, floor):
 
 
 def times(value):
-    return "–" if value is None else "%.2f×" % value
+    if value is None:
+        return "–"
+    return "%.0f×" % value if value >= 10 else "%.2f×" % value
 
 
 class Report:
     def __init__(self):
         self.lines = []
         self.goals = []
+        self.verdicts = []
 
     def add(self, text=""):
         self.lines.append(text)
@@ -417,10 +422,14 @@ class Report:
         if value == math.inf:
             self.goals.append("- %s: never repainted — MISS" % text)
             return
-        verdict = "PASS" if value <= limit else "MISS by %.2f%s" % (value - limit, unit)
-        shown = "%.2f×" % value if unit == "×" else "%.2f %s" % (value, unit)
+        if unit == "×":
+            shown, over = times(value), times(value - limit)
+        else:
+            shown, over = ms(value), ms(value - limit)
+        verdict = "PASS" if value <= limit else "MISS by " + over
         self.goals.append("- %s: %s (goal ≤ %s%s) — %s" % (
             text, shown, ("%.1f" % limit) if unit == "×" else ("%g " % limit), unit, verdict))
+        self.verdicts.append(value <= limit)
 
 
 def spread(values, unit):
@@ -522,7 +531,7 @@ def keys_table(report, series, with_sound, presses):
                   "ratio"], rows)
 
 
-def network_table(report, figures):
+def network_table(report, figures, held):
     rows = []
     for key, name in (("paint_after_map", "map → first paint"),
                       ("launch", "key → paint after launch"),
@@ -549,7 +558,8 @@ def network_table(report, figures):
                 report.goal("%s %s, black-holed / refused" % (program_name(program), name), r, 1.2)
         rows.append(row)
     report.add("Against the service: medians over the rounds (the stall: the longest over all "
-               "rounds), under Xvfb, VPDialer's panel as a window, key sounds off.")
+               "rounds), under Xvfb, VPDialer's panel as a window, key sounds off; the black hole "
+               "held %d connections." % held)
     report.add()
     report.table(["Figure", "Vantopad refused", "black-holed", "ratio", "VPDialer refused",
                   "black-holed", "ratio"], rows)
@@ -625,10 +635,12 @@ def main():
         if "keys" not in args.skip:
             keys_table(report, bench.keys(not no_sound), not no_sound, args.presses)
         if "network" not in args.skip:
-            network_table(report, bench.network())
+            network_table(report, bench.network(), bench.held)
         report.add("Goals (ratios to the floor in the same run):")
         report.add()
         report.lines += report.goals
+        report.add()
+        report.add("%d of %d goals met." % (sum(report.verdicts), len(report.verdicts)))
         if bench.notes:
             report.add()
             report.add("Notes:")
