@@ -1,20 +1,24 @@
 #include "platform/qt/CurlUrlFetcher.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+#include <dirent.h>
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/qt/support/LoopbackHttpServer.h"
@@ -27,34 +31,6 @@ using Paths = std::vector<std::string>;
 using namespace std::chrono_literals;
 
 constexpr std::size_t kCap = CurlUrlFetcher::kMaxBodySize;
-
-// A port bound on 127.0.0.1 that nobody listens on, held for the test so no one else takes it:
-// a connection to it is refused at once.
-class UnlistenedPort {
-public:
-    UnlistenedPort() : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (socket_ >= 0 &&
-            ::bind(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-            ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-            port_ = ntohs(address.sin_port);
-        }
-    }
-    ~UnlistenedPort() {
-        if (socket_ >= 0) ::close(socket_);
-    }
-    UnlistenedPort(const UnlistenedPort&) = delete;
-    UnlistenedPort& operator=(const UnlistenedPort&) = delete;
-
-    int port() const { return port_; }
-
-private:
-    int socket_;
-    int port_ = 0;
-};
 
 // The answer to one fetch, waiting for it in the event loop (bounded, so a lost answer fails the
 // test instead of hanging it).
@@ -203,12 +179,9 @@ TEST_F(CurlUrlFetcherTest, OnlyHttpUrlsAreFetched) {
 }
 
 TEST_F(CurlUrlFetcherTest, RefusedConnectionGivesNothing) {
-    const UnlistenedPort unlistened;
-    ASSERT_NE(unlistened.port(), 0);
+    const LoopbackHttpServer refusing({}, LoopbackHttpServer::Connections::Refused);
 
-    EXPECT_EQ(
-        awaited(fetcher_, "http://127.0.0.1:" + std::to_string(unlistened.port()) + "/nums.json"),
-        std::nullopt);
+    EXPECT_EQ(awaited(fetcher_, refusing.url("/nums.json")), std::nullopt);
 }
 
 TEST_F(CurlUrlFetcherTest, ServerThatNeverAnswersGivesNothingAfterTheTimeOut) {
@@ -217,6 +190,196 @@ TEST_F(CurlUrlFetcherTest, ServerThatNeverAnswersGivesNothingAfterTheTimeOut) {
 
     EXPECT_EQ(awaited(impatient, server.url("/call.html")), std::nullopt);
     EXPECT_EQ(server.requestedPaths(), Paths{"/call.html"});
+}
+
+// What a fetch's completion saw, and how busy the event loop was while the fetch went on.
+struct Watched {
+    bool answered = false;
+    bool onMainThread = false;
+    std::optional<std::string> body;
+    int ticksBeforeAnswer = 0;
+};
+
+// Starts a fetch with a 5 ms timer counting the event loop's turns until the answer.
+class TickCounter {
+public:
+    TickCounter() {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { ++ticks; });
+        timer_.start();
+    }
+    UrlFetcher::Completion completionFor(Watched& watched) {
+        return [this, &watched](std::optional<std::string> body) {
+            watched.answered = true;
+            watched.onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+            watched.body = std::move(body);
+            watched.ticksBeforeAnswer = ticks;
+        };
+    }
+    int ticks = 0;
+
+private:
+    QTimer timer_;
+};
+
+constexpr int kWaitLimitMs = 20000;  // only ever reached when something is broken
+
+TEST_F(CurlUrlFetcherTest, TheEventLoopRunsWhileAFetchHangsAndTheAnswerComesOnTheMainThread) {
+    LoopbackHttpServer server({{"/nums.json", Reply::ok("late").heldUntilReleased()}});
+    TickCounter counter;
+    Watched watched;
+
+    fetcher_.fetch(server.url("/nums.json"), counter.completionFor(watched));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.holding() && counter.ticks >= 20; },
+                                kWaitLimitMs));
+    EXPECT_FALSE(watched.answered);
+    server.releaseHeld();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.answered; }, kWaitLimitMs));
+    EXPECT_EQ(watched.body, "late");
+    EXPECT_TRUE(watched.onMainThread);
+    EXPECT_GE(watched.ticksBeforeAnswer, 20);
+}
+
+TEST_F(CurlUrlFetcherTest, TheCompletionNeverRunsInsideFetchEvenWhenTheUrlIsRefusedAtOnce) {
+    Watched watched;
+    TickCounter counter;
+    fetcher_.fetch("not a url", counter.completionFor(watched));
+    EXPECT_FALSE(watched.answered);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return watched.answered; }, kWaitLimitMs));
+    EXPECT_EQ(watched.body, std::nullopt);
+    EXPECT_TRUE(watched.onMainThread);
+}
+
+TEST_F(CurlUrlFetcherTest, HostileServersGiveNothingWhileTheEventLoopKeepsRunning) {
+    struct Case {
+        const char* name;
+        Reply reply;
+        bool hangs;  // the answer takes until the time-out
+    };
+    const std::vector<Case> cases = {
+        {"accepts and never answers", Reply::ok("OK").heldUntilReleased(), true},
+        {"drip-feeds", Reply::ok(std::string(1000, 'x')).dripFed(50ms), true},
+        {"huge body announced", Reply::huge(std::size_t(1) << 30), false},
+        {"huge body unannounced", Reply::huge(std::size_t(1) << 30).withoutLength(), false},
+    };
+    CurlUrlFetcher impatient(200ms, 600ms);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoopbackHttpServer server({{"/nums.json", c.reply}});
+        TickCounter counter;
+        Watched watched;
+
+        impatient.fetch(server.url("/nums.json"), counter.completionFor(watched));
+
+        EXPECT_TRUE(QTest::qWaitFor([&] { return watched.answered; }, kWaitLimitMs));
+        EXPECT_EQ(watched.body, std::nullopt);
+        EXPECT_TRUE(watched.onMainThread);
+        if (c.hangs) {
+            EXPECT_GE(watched.ticksBeforeAnswer, 10);
+        }
+    }
+}
+
+TEST_F(CurlUrlFetcherTest, AHangingTransferHoldsUpNoOther) {
+    LoopbackHttpServer hanging({{"/nums.json", Reply::ok("late").heldUntilReleased()}});
+    LoopbackHttpServer quick({{"/call.html", Reply::ok("OK")}});
+    TickCounter counter;
+    Watched slow;
+    Watched fast;
+
+    fetcher_.fetch(hanging.url("/nums.json"), counter.completionFor(slow));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hanging.holding(); }, kWaitLimitMs));
+    fetcher_.fetch(quick.url("/call.html"), counter.completionFor(fast));
+
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fast.answered; }, kWaitLimitMs));
+    EXPECT_EQ(fast.body, "OK");
+    EXPECT_FALSE(slow.answered);
+    hanging.releaseHeld();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return slow.answered; }, kWaitLimitMs));
+    EXPECT_EQ(slow.body, "late");
+}
+
+// Releases the server's held replies if the fetcher's destruction has not returned by the limit,
+// so a destructor that waits for the server fails the test instead of hanging it.
+class Watchdog {
+public:
+    explicit Watchdog(LoopbackHttpServer& server)
+        : thread_([this, &server] {
+              std::unique_lock lock(mutex_);
+              if (!done_.wait_for(lock, std::chrono::milliseconds(kWaitLimitMs),
+                                  [this] { return finished_; })) {
+                  server.releaseHeld();
+              }
+          }) {}
+    ~Watchdog() { finish(); }
+    void finish() {
+        {
+            const std::lock_guard lock(mutex_);
+            finished_ = true;
+        }
+        done_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable done_;
+    bool finished_ = false;
+    std::thread thread_;
+};
+
+TEST_F(CurlUrlFetcherTest, DestroyingTheFetcherEndsAHangingTransferAtOnceAndRunsNoCompletion) {
+    LoopbackHttpServer server({{"/nums.json", Reply::ok("late").heldUntilReleased()}});
+    // A transfer that would otherwise hang for an hour.
+    auto fetcher = std::make_unique<CurlUrlFetcher>(2s, 1h);
+    bool completed = false;
+    fetcher->fetch(server.url("/nums.json"), [&](std::optional<std::string>) { completed = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.holding(); }, kWaitLimitMs));
+
+    Watchdog watchdog(server);
+    fetcher.reset();
+    watchdog.finish();
+
+    // The server still holds the reply (nothing released it), so the close came from the fetcher.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.closedWhileHeld() == 1; }, kWaitLimitMs));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completed);
+}
+
+TEST_F(CurlUrlFetcherTest, AnAnswerNotYetDeliveredIsDroppedWithTheFetcher) {
+    LoopbackHttpServer server({{"/call.html", Reply::ok("OK")}});
+    auto fetcher = std::make_unique<CurlUrlFetcher>();
+    bool completed = false;
+    fetcher->fetch(server.url("/call.html"), [&](std::optional<std::string>) { completed = true; });
+    // The worker answers while this thread, and so the event loop, does not run.
+    for (int wait = 0; wait < 200 && server.requestedPaths().empty(); ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(100ms);
+    fetcher.reset();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(server.requestedPaths(), Paths{"/call.html"});
+}
+
+// The number of threads of this process.
+int threadCount() {
+    int count = 0;
+    if (DIR* tasks = ::opendir("/proc/self/task")) {
+        while (const dirent* entry = ::readdir(tasks)) count += entry->d_name[0] != '.';
+        ::closedir(tasks);
+    }
+    return count;
+}
+
+TEST_F(CurlUrlFetcherTest, NothingIsSetUpBeforeTheFirstFetch) {
+    const int before = threadCount();
+    auto fetcher = std::make_unique<CurlUrlFetcher>();
+    EXPECT_EQ(threadCount(), before);
+    LoopbackHttpServer server({{"/ok", Reply::ok("OK")}});
+    EXPECT_EQ(awaited(*fetcher, server.url("/ok")), "OK");
+    EXPECT_GT(threadCount(), before);
 }
 
 }  // namespace

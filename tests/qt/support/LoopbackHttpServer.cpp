@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <string>
@@ -51,25 +52,30 @@ std::string requestTarget(const std::string& head) {
     return line.substr(first + 1, second - first - 1);
 }
 
-std::string responseText(const LoopbackHttpServer::Reply& reply) {
+constexpr std::size_t kGeneratedChunk = 64 * 1024;
+
+std::string responseHead(const LoopbackHttpServer::Reply& reply, std::size_t bodySize) {
     std::string text = "HTTP/1.1 " + std::to_string(reply.status) + " " +
                        reasonPhrase(reply.status) + "\r\nConnection: close\r\n";
-    if (reply.announceLength)
-        text += "Content-Length: " + std::to_string(reply.body.size()) + "\r\n";
+    if (reply.announceLength) text += "Content-Length: " + std::to_string(bodySize) + "\r\n";
     if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
-    return text + "\r\n" + reply.body;
+    return text + "\r\n";
 }
 
 // The client may have given up already; a failed send just ends the answer.
-void sendAll(int connection, const std::string& data) {
+bool sendAll(int connection, const char* data, std::size_t size) {
     std::size_t sent = 0;
-    while (sent < data.size()) {
-        const ssize_t written =
-            ::send(connection, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
+    while (sent < size) {
+        const ssize_t written = ::send(connection, data + sent, size - sent, MSG_NOSIGNAL);
         if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) return;
+        if (written <= 0) return false;
         sent += static_cast<std::size_t>(written);
     }
+    return true;
+}
+
+bool sendAll(int connection, const std::string& data) {
+    return sendAll(connection, data.data(), data.size());
 }
 
 [[noreturn]] void fail(const char* what) {
@@ -95,6 +101,25 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Reply::redirectTo(std::string loca
     return reply;
 }
 
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::huge(std::size_t size) {
+    Reply reply = ok({});
+    reply.generatedBodySize = size;
+    return reply;
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::heldUntilReleased() const {
+    Reply reply = *this;
+    reply.held = true;
+    return reply;
+}
+
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::dripFed(
+    std::chrono::milliseconds interval) const {
+    Reply reply = *this;
+    reply.dripInterval = interval;
+    return reply;
+}
+
 LoopbackHttpServer::Reply LoopbackHttpServer::Reply::delayedBy(
     std::chrono::milliseconds wait) const {
     Reply reply = *this;
@@ -108,12 +133,24 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Reply::withoutLength() const {
     return reply;
 }
 
-LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Reply> replies)
+LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Reply> replies,
+                                       Connections connections)
     : replies_(std::move(replies)) {
     int wakePipe[2];
+    int releasePipe[2];
     if (::pipe2(wakePipe, O_CLOEXEC) != 0) fail("cannot make a pipe");
+    if (::pipe2(releasePipe, O_CLOEXEC) != 0) {
+        ::close(wakePipe[0]);
+        ::close(wakePipe[1]);
+        fail("cannot make a pipe");
+    }
     wakeReader_ = wakePipe[0];
     wakeWriter_ = wakePipe[1];
+    releaseReader_ = releasePipe[0];
+    releaseWriter_ = releasePipe[1];
+    const auto closePipes = [this] {
+        for (int fd : {wakeReader_, wakeWriter_, releaseReader_, releaseWriter_}) ::close(fd);
+    };
 
     // Non-blocking, so that a client that gives up between poll and accept cannot stall the thread.
     listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -122,17 +159,17 @@ LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Reply> replies)
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
+    const bool listens = connections == Connections::Accepted;
     if (listener_ < 0 ||
         ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(listener_, 16) != 0 ||
+        (listens && ::listen(listener_, 16) != 0) ||
         ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         if (listener_ >= 0) ::close(listener_);
-        ::close(wakeReader_);
-        ::close(wakeWriter_);
+        closePipes();
         fail("cannot listen on 127.0.0.1");
     }
     port_ = ntohs(address.sin_port);
-    thread_ = std::thread([this] { serve(); });
+    if (listens) thread_ = std::thread([this] { serve(); });
 }
 
 LoopbackHttpServer::~LoopbackHttpServer() {
@@ -140,10 +177,10 @@ LoopbackHttpServer::~LoopbackHttpServer() {
     const char stop = 's';
     while (::write(wakeWriter_, &stop, 1) < 0 && errno == EINTR) {
     }
-    thread_.join();
-    ::close(listener_);
-    ::close(wakeReader_);
-    ::close(wakeWriter_);
+    if (thread_.joinable()) thread_.join();
+    for (int fd : {listener_, wakeReader_, wakeWriter_, releaseReader_, releaseWriter_}) {
+        ::close(fd);
+    }
 }
 
 std::string LoopbackHttpServer::url(const std::string& path) const {
@@ -153,6 +190,23 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
 std::vector<std::string> LoopbackHttpServer::requestedPaths() const {
     const std::lock_guard lock(mutex_);
     return requestedPaths_;
+}
+
+bool LoopbackHttpServer::holding() const {
+    const std::lock_guard lock(mutex_);
+    return holding_;
+}
+
+int LoopbackHttpServer::closedWhileHeld() const {
+    const std::lock_guard lock(mutex_);
+    return closedWhileHeld_;
+}
+
+void LoopbackHttpServer::releaseHeld() {
+    // The pipe is never read, so it stays readable: every hold from now on ends at once.
+    const char release = 'r';
+    while (::write(releaseWriter_, &release, 1) < 0 && errno == EINTR) {
+    }
 }
 
 void LoopbackHttpServer::serve() {
@@ -180,8 +234,69 @@ void LoopbackHttpServer::answer(int connection) {
     const auto found = replies_.find(target);
     const Reply reply =
         found != replies_.end() ? found->second : Reply::withStatus(404, "Not Found");
+    if (reply.held && !hold(connection)) return;
     if (reply.delay.count() > 0 && stopRequestedWithin(reply.delay)) return;
-    sendAll(connection, responseText(reply));
+    send(connection, reply);
+}
+
+// True once released; false when the server stops or the client closes the connection first.
+bool LoopbackHttpServer::hold(int connection) {
+    {
+        const std::lock_guard lock(mutex_);
+        holding_ = true;
+    }
+    bool released = false;
+    bool closedByClient = false;
+    for (;;) {
+        pollfd watched[3] = {
+            {connection, POLLIN, 0}, {wakeReader_, POLLIN, 0}, {releaseReader_, POLLIN, 0}};
+        if (::poll(watched, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if ((watched[1].revents & POLLIN) != 0) break;
+        if ((watched[2].revents & POLLIN) != 0) {
+            released = true;
+            break;
+        }
+        if (watched[0].revents == 0) continue;
+        char buffer[4096];
+        const ssize_t received = ::recv(connection, buffer, sizeof buffer, 0);
+        if (received < 0 && errno == EINTR) continue;
+        if (received <= 0) {
+            closedByClient = true;
+            break;
+        }
+    }
+    const std::lock_guard lock(mutex_);
+    holding_ = false;
+    if (closedByClient) ++closedWhileHeld_;
+    return released;
+}
+
+void LoopbackHttpServer::send(int connection, const Reply& reply) {
+    const std::size_t bodySize =
+        reply.generatedBodySize > 0 ? reply.generatedBodySize : reply.body.size();
+    const std::string head = responseHead(reply, bodySize);
+    if (reply.dripInterval.count() > 0) {
+        const std::string text = head + reply.body;
+        for (char byte : text) {
+            if (stopRequestedWithin(reply.dripInterval)) return;
+            if (!sendAll(connection, &byte, 1)) return;
+        }
+        return;
+    }
+    if (reply.generatedBodySize == 0) {
+        sendAll(connection, head + reply.body);
+        return;
+    }
+    if (!sendAll(connection, head)) return;
+    const std::string chunk(kGeneratedChunk, 'x');
+    for (std::size_t sent = 0; sent < bodySize && !stopRequested();) {
+        const std::size_t size = std::min(kGeneratedChunk, bodySize - sent);
+        if (!sendAll(connection, chunk.data(), size)) return;
+        sent += size;
+    }
 }
 
 // Reads up to the blank line that ends the head; a GET has no body to read after it.

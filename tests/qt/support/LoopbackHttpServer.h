@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <mutex>
@@ -10,9 +11,10 @@
 
 namespace vp {
 
-// A tiny HTTP/1.1 server on 127.0.0.1 for tests. It runs on its own thread, so that a blocking
-// fetch on the test's thread can reach it, answers one connection at a time from a fixed table
-// of replies (404 for a path it does not know) and closes each connection after its answer.
+// A tiny HTTP/1.1 server on 127.0.0.1 for tests. It runs on its own thread, answers one
+// connection at a time from a fixed table of replies (404 for a path it does not know) and closes
+// each connection after its answer. Replies can be hostile: held without an answer, drip-fed,
+// huge; and the whole server can refuse connections.
 class LoopbackHttpServer {
 public:
     struct Reply {
@@ -22,16 +24,31 @@ public:
         std::chrono::milliseconds delay{0};  // waited before answering
         // Without Content-Length the body ends where the connection does.
         bool announceLength = true;
+        // Nothing is sent until releaseHeld() (or the client or the server gives up).
+        bool held = false;
+        // Each byte of the answer waits this long; 0 sends it at once.
+        std::chrono::milliseconds dripInterval{0};
+        // A body of this many bytes made while sending, instead of body.
+        std::size_t generatedBodySize = 0;
 
         static Reply ok(std::string body);
         static Reply withStatus(int status, std::string body);
         static Reply redirectTo(std::string location);  // 302 Found
+        // 200 with a body of that many bytes, never held in memory whole.
+        static Reply huge(std::size_t size);
         Reply delayedBy(std::chrono::milliseconds wait) const;
         Reply withoutLength() const;
+        // Accepts and reads the request, then answers nothing until released.
+        Reply heldUntilReleased() const;
+        Reply dripFed(std::chrono::milliseconds interval = std::chrono::seconds(1)) const;
     };
 
-    // Listens on an ephemeral port at once; throws std::runtime_error when it cannot.
-    explicit LoopbackHttpServer(std::map<std::string, Reply> replies);
+    enum class Connections { Accepted, Refused };
+
+    // Listens on an ephemeral port at once; throws std::runtime_error when it cannot. A server
+    // that refuses keeps its port bound without listening, so every connection is refused.
+    explicit LoopbackHttpServer(std::map<std::string, Reply> replies,
+                                Connections connections = Connections::Accepted);
     ~LoopbackHttpServer();
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
     LoopbackHttpServer& operator=(const LoopbackHttpServer&) = delete;
@@ -41,6 +58,12 @@ public:
     std::string url(const std::string& path) const;
     // The request targets received so far, in order.
     std::vector<std::string> requestedPaths() const;
+    // Whether a held reply is waiting now, and how many held replies the client gave up on
+    // (closed the connection) while the server still held them.
+    bool holding() const;
+    int closedWhileHeld() const;
+    // Lets every held reply, now and later, be answered.
+    void releaseHeld();
 
 private:
     void serve();
@@ -49,14 +72,20 @@ private:
     bool waitUntilReadable(int fd, std::chrono::milliseconds timeout) const;
     bool stopRequestedWithin(std::chrono::milliseconds timeout) const;
     bool stopRequested() const;
+    bool hold(int connection);
+    void send(int connection, const Reply& reply);
 
     const std::map<std::string, Reply> replies_;
     int listener_ = -1;
     int wakeReader_ = -1;
     int wakeWriter_ = -1;
+    int releaseReader_ = -1;
+    int releaseWriter_ = -1;
     std::uint16_t port_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::string> requestedPaths_;
+    bool holding_ = false;
+    int closedWhileHeld_ = 0;
     std::thread thread_;
 };
 
