@@ -91,10 +91,11 @@ void PanelHost::setUpTrayPanel() {
             [] { QCoreApplication::quit(); });
 
     // The symbolic icon goes by its theme name, so a StatusNotifierItem host can draw it in the
-    // panel's own colours; the coloured picture stands in where no theme has it.
-    trayIcon_ = std::make_unique<QSystemTrayIcon>(
-        QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"),
-                         QIcon(QStringLiteral(":/images/vpdialer.png"))));
+    // panel's own colours; the coloured picture stands in where no theme has it. (fromTheme with
+    // a fall-back would take the fall-back: a scalable icon lists no sizes.)
+    QIcon icon = QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"));
+    if (icon.isNull()) icon = QIcon(QStringLiteral(":/images/vpdialer.png"));
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(icon);
     trayIcon_->setToolTip(QStringLiteral("VPDialer: dial a telephone number"));
     trayIcon_->setContextMenu(trayMenu_.get());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, &PanelHost::iconActivated);

@@ -7,8 +7,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -144,6 +147,37 @@ TEST_F(PanelHostTest, AnAlertInFrontKeepsThePanelShown) {
     alert.show();
     loseFocus(view);
     EXPECT_TRUE(view.isVisible());
+}
+
+TEST_F(PanelHostTest, TheTrayIconIsTheSymbolicIconByItsThemeName) {
+    // As VPDialer looks it up before its icons are installed: among the resources, after the
+    // desktop's theme (hicolor, as on a desktop without one of its own; offscreen has none).
+    // Icons are looked up again whenever these change, so they hold to the end of the test.
+    struct IconSearch {
+        const QString themeName = QIcon::themeName();
+        const QStringList searchPaths = QIcon::fallbackSearchPaths();
+        IconSearch() {
+            QIcon::setThemeName("hicolor");
+            QIcon::setFallbackSearchPaths(searchPaths + QStringList{":/icons"});
+        }
+        ~IconSearch() {
+            QIcon::setFallbackSearchPaths(searchPaths);
+            QIcon::setThemeName(themeName);
+        }
+    } iconSearch;
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    EXPECT_EQ(host.trayIcon()->icon().name(), "com.vantopad.VPDialer-symbolic");
+    const QImage picture = host.trayIcon()->icon().pixmap(22).toImage();
+    ASSERT_FALSE(picture.isNull()) << "the SVG icon engine (libqt6svg6) is missing";
+    // One colour, for the desktop to replace: every drawn pixel is the same grey.
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (pixel.alpha() == 255) colours.insert(pixel.rgb());
+        }
+    }
+    EXPECT_EQ(colours, QSet<QRgb>{qRgb(0xbe, 0xbe, 0xbe)});
 }
 
 TEST_F(PanelHostTest, TrayMenuOffersOpenVantopadAndQuit) {
