@@ -41,7 +41,7 @@ QString buttonLabel(TextView text) { return toQString(text).replace(u'&', QStrin
 
 // The dark look of the windows the alerts belong to, as a palette, so that the style draws every
 // part of a box (text, buttons, fields, scroll bars) in it.
-QPalette darkPalette() {
+QPalette darkPaletteColours() {
     const QColor window(0x1c, 0x1c, 0x1e);
     const QColor raised(0x2c, 0x2c, 0x30);
     const QColor button(0x3a, 0x3a, 0x3c);
@@ -73,6 +73,15 @@ QPalette darkPalette() {
         palette.setColor(group, QPalette::Shadow, Qt::black);
     }
     return palette;
+}
+
+// Given once the dialog and its controls are polished: a style sheet anywhere above the dialog
+// (the main window has one) replaces palettes set before the polish.
+void giveDarkLook(QWidget& dialog) {
+    dialog.ensurePolished();
+    const QPalette palette = darkPaletteColours();
+    dialog.setPalette(palette);
+    for (QWidget* child : dialog.findChildren<QWidget*>()) child->setPalette(palette);
 }
 
 // The window an application-modal alert belongs to: the one the user works in, else the first
@@ -169,7 +178,6 @@ void boundMessageHeight(QMessageBox& box) {
 // The buttons keep the order given; the first is the default, the last answers Escape and a close.
 void fillMessageBox(QMessageBox& box, TextView message, const std::vector<Text>& buttons,
                     QMessageBox::Icon icon) {
-    box.setPalette(darkPalette());
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(message));
@@ -184,6 +192,7 @@ void fillMessageBox(QMessageBox& box, TextView message, const std::vector<Text>&
     }
     box.setEscapeButton(button);
     boundMessageHeight(box);
+    giveDarkLook(box);
 }
 
 // Alerts that need the user's attention carry the warning icon; sheets tell (one button) or ask
@@ -273,7 +282,6 @@ std::optional<Text> QtAlerts::runTextInput(TextView message, TextView defaultBut
                                            TextView initialText) {
     QDialog dialog(ownerWindow());
     dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setPalette(darkPalette());
     auto* layout = new QVBoxLayout(&dialog);
 
     auto* heading = new QHBoxLayout;
@@ -307,6 +315,7 @@ std::optional<Text> QtAlerts::runTextInput(TextView message, TextView defaultBut
         dialog.accept();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    giveDarkLook(dialog);
     centreOverOwner(dialog);
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;

@@ -378,6 +378,9 @@ int offCentre(QWidget* dialog, QWidget& owner) {
 }
 
 TEST_F(QtAlertsTest, EveryKindHasTheDarkLookAndTheStandardIconOfItsKind) {
+    // As Vantopad's window has one: a style sheet above a box must not take its look away.
+    window.setStyleSheet("QMenuBar { background: #2c2c30; color: #f2f2f7; }");
+    QApplication::setActiveWindow(&window);
     whenModalShows([](QWidget* dialog) {
         expectDarkLook(dialog);
         EXPECT_EQ(qobject_cast<QMessageBox*>(dialog)->icon(), QMessageBox::Warning);
