@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# The desktop entries pass desktop-file-validate and the AppStream metainfo passes
-# appstreamcli's pedantic validation (without the network).
-#   metadata.sh RESOURCE_DIR METAINFO_DIR
+# The desktop entries pass desktop-file-validate, the AppStream metainfo passes appstreamcli's
+# pedantic validation (without the network), and the manual pages format without a warning.
+#   metadata.sh RESOURCE_DIR METAINFO_DIR MAN_DIR
 set -euo pipefail
-resources=$1 metainfo=$2
+resources=$1 metainfo=$2 manuals=$3
 
-for tool in desktop-file-validate appstreamcli; do
+for tool in desktop-file-validate appstreamcli man; do
   command -v "$tool" >/dev/null || { echo "metadata: SKIP: $tool is not installed" >&2; exit 77; }
 done
 
@@ -24,4 +24,13 @@ for file in "${files[@]}"; do
   [ -f "$file" ] || { echo "metadata: $file was not written" >&2; exit 1; }
 done
 appstreamcli validate --no-net --pedantic --no-color "${files[@]}" || status=1
+
+for page in "$manuals"/vantopad.1 "$manuals"/vpdialer.1; do
+  # As lintian checks them.
+  if ! output=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+                  man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || [ -n "$output" ]; then
+    echo "metadata: $(basename "$page"): ${output:-man failed}" >&2
+    status=1
+  fi
+done
 exit $status
