@@ -113,6 +113,7 @@ Outlets AppDelegate::outlets() {
 Actions AppDelegate::actions() {
     return {
         {"addNum", [this](View* sender) { addNum(sender); }},
+        {"addPlus", [this](View* sender) { addPlus(sender); }},
         {"deleteFromMenu", [this](View* sender) { deleteFromMenu(sender); }},
         {"clearFromMenu", [this](View* sender) { clearFromMenu(sender); }},
         {"call", [this](View* sender) { call(sender); }},
@@ -190,6 +191,17 @@ void AppDelegate::addNum(View* sender) {
     } else if (tag == kDeleteTag) {
         setNumberText(withoutLastCharacter(text));
     }
+}
+
+void AppDelegate::addPlus(View* /*sender*/) {
+    constexpr std::int64_t kZeroTag = 0;
+    if (backgroundImageView) backgroundImageView->setImageNamed("0down.png");
+    platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
+    if (numberText().size() >= kFieldLengthLimit) return;
+    View* keyView = backgroundView ? backgroundView->viewWithTag(kZeroTag) : nullptr;
+    changeFieldWithValue(u"+");
+    playSoundWithSoundName(keyView, "0");
+    handleDeleteButton();
 }
 
 void AppDelegate::deleteFromMenu(View* /*sender*/) {

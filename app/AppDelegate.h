@@ -67,6 +67,9 @@ public:
     void resetImage();
     void playSoundWithSoundName(View* keyView, const std::string& soundName);
     void changeFieldWithValue(TextView value);
+    // "+", as a long press of the 0 key gives it on a phone: the 0 key's press picture and tone,
+    // under the same length limit as a key.
+    void addPlus(View* sender);
 
     // Key-sound setting.
     void setupUserDefaults();
@@ -103,9 +106,9 @@ private:
 
     Platform& platform_;
     std::vector<std::unique_ptr<VPImageView>> movableImageViews_;
-};
-
-}  // namespace vp
     // Answers of fetches and the notice's timer hold it weakly and do nothing once it is gone,
     // so none of them runs after the controller.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace vp

@@ -4,9 +4,10 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QShortcut>
 #include <QUiLoader>
 
+#include "platform/qt/AccessibleContainer.h"
+#include "platform/qt/KeyboardKeys.h"
 #include "platform/qt/PictureLabel.h"
 #include "platform/qt/QtButton.h"
 #include "platform/qt/QtImageView.h"
@@ -34,8 +35,8 @@ public:
     }
 };
 
-std::string actionNameOf(const QObject* object) {
-    std::string name = object->property("action").toString().toStdString();
+std::string actionNameOf(const QObject* object, const char* property = "action") {
+    std::string name = object->property(property).toString().toStdString();
     if (!name.empty() && name.back() == ':') name.pop_back();
     return name;
 }
@@ -48,12 +49,14 @@ InterfaceLoader::~InterfaceLoader() {
     // The controls refer to widgets of the tree; let go of them first.
     controls_.clear();
     menuItems_.clear();
+    keyboard_.reset();
     window_.reset();
 }
 
 bool InterfaceLoader::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
+    AccessibleContainer::install();
     PictureAwareLoader loader;
     root_.reset(loader.load(&file));
     if (!root_) return false;
@@ -81,22 +84,7 @@ bool InterfaceLoader::load(const QString& path) {
             controls_[name] = std::make_unique<QtView>(widget, finder);
         }
     }
-    // A button's keys click it at once: its own shortcut would wait for a press animation and
-    // drop a second press of the same key that comes within it. "alternateShortcut" adds a
-    // second key (Enter beside Return).
-    for (QAbstractButton* button : root_->findChildren<QAbstractButton*>()) {
-        QList<QKeySequence> keys;
-        if (!button->shortcut().isEmpty()) keys << button->shortcut();
-        const QString alternate = button->property("alternateShortcut").toString();
-        if (!alternate.isEmpty()) keys << QKeySequence(alternate);
-        button->setShortcut(QKeySequence());
-        for (const QKeySequence& key : keys) {
-            auto* shortcut = new QShortcut(key, root_.get());
-            QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-                if (button->isEnabled() && button->isVisible()) button->click();
-            });
-        }
-    }
+    keyboard_ = std::make_unique<KeyboardKeys>(root_.get());
     for (QAction* action : root_->findChildren<QAction*>()) {
         const std::string name = action->objectName().toStdString();
         if (!name.empty() && action->isCheckable()) {
@@ -141,8 +129,9 @@ void InterfaceLoader::bind(const Outlets& outlets, const Actions& actions) {
 void InterfaceLoader::connectActions(const Actions& actions) {
     unconnected_.clear();
     if (!root_) return;
-    const auto actionFor = [&](const QObject* object) -> const Action* {
-        const std::string name = actionNameOf(object);
+    const auto actionFor = [&](const QObject* object,
+                                 const char* property = "action") -> const Action* {
+        const std::string name = actionNameOf(object, property);
         if (name.empty()) return nullptr;
         const auto found = actions.find(name);
         if (found == actions.end()) {
@@ -162,6 +151,12 @@ void InterfaceLoader::connectActions(const Actions& actions) {
             QObject::connect(button, &QAbstractButton::clicked, button, [call, sender] {
                 call(sender);
             });
+            if (const Action* held = actionFor(button, "longPressAction")) {
+                QObject::connect(keyboard_.get(), &KeyboardKeys::longPressed, button,
+                                 [call = *held, sender, button](QAbstractButton* pressed) {
+                                     if (pressed == button) call(sender);
+                                 });
+            }
         } else if (auto* lineEdit = qobject_cast<QLineEdit*>(view->widget())) {
             QObject::connect(lineEdit, &QLineEdit::returnPressed, lineEdit, [call, sender] {
                 call(sender);

@@ -13,6 +13,7 @@
 
 namespace vp {
 
+class KeyboardKeys;
 class QtMenuItem;
 class QtWindow;
 
@@ -57,6 +58,7 @@ private:
 
     std::unique_ptr<QWidget> root_;
     std::unique_ptr<QtWindow> window_;
+    std::unique_ptr<KeyboardKeys> keyboard_;
     std::map<std::string, std::unique_ptr<View>> controls_;
     std::map<std::string, std::unique_ptr<QtMenuItem>> menuItems_;
     std::map<std::string, QString> classes_;

@@ -156,6 +156,57 @@ TEST_F(Keypad, TwoPressesWithinTheDelayShareTheFirstReset) {
     EXPECT_EQ(fake.linesStartingWith("image backgroundImageView").size(), 1u);
 }
 
+TEST_F(Keypad, PlusGoesThroughTheNumberFieldUpdateWithTheZeroKeysPictureAndTone) {
+    setSound(true);
+    fake.resources["0.wav"] = ":/sounds/0.wav";
+    deleteButton.setEnabled(false);
+    backImageView.setHidden(true);
+    delegate.addPlus(nullptr);
+    EXPECT_EQ(numText.stringValue(), u"+");
+    EXPECT_EQ(fake.linesStartingWith("image "), (Journal{"image backgroundImageView: 0down.png"}));
+    EXPECT_EQ(fake.linesStartingWith("sound: "), (Journal{"sound: :/sounds/0.wav"}));
+    EXPECT_EQ(fake.linesStartingWith("log: country"),
+              (Journal{"log: countryCode = US", "log: countryName = United States"}));
+    EXPECT_TRUE(deleteButton.isEnabled());
+    EXPECT_FALSE(backImageView.isHidden());
+    fake.clock.advance(0.15);
+    EXPECT_EQ(backgroundImageView.image(), "phone.png");
+
+    // The field text before it passes through letters to digits, as it does for a key.
+    numText.setStringValue(u"00flowers");
+    delegate.addPlus(nullptr);
+    EXPECT_EQ(numText.stringValue(), u"003569377+");
+}
+
+TEST_F(Keypad, PlusKeepsTheFieldLengthLimitOfTheKeys) {
+    setSound(true);
+    fake.resources["0.wav"] = ":/sounds/0.wav";
+    struct Case {
+        Text before;
+        Text after;
+    };
+    fake.regionCode = u"DE";
+    for (const Case& test : {Case{u"12345678901234", u"12345678901234+"},         // 14
+                             Case{u"123456789012345", u"123456789012345+"},       // 15
+                             Case{u"1234567890123456", u"1234567890123456"},      // 16
+                             Case{u"12345678901234567", u"12345678901234567"}}) {  // 17
+        numText.setStringValue(test.before);
+        fake.journal.clear();
+        delegate.addPlus(nullptr);
+        EXPECT_EQ(numText.stringValue(), test.after);
+        // The picture flashes whatever the field holds; the tone only with the character.
+        EXPECT_EQ(fake.linesStartingWith("image ").size(), 1u);
+        EXPECT_EQ(fake.linesStartingWith("sound: ").size(), test.after == test.before ? 0u : 1u);
+    }
+}
+
+TEST_F(Keypad, PlusIsAnActionOfTheDescription) {
+    const Actions actions = delegate.actions();
+    ASSERT_TRUE(actions.count("addPlus"));
+    actions.at("addPlus")(&keyWithTag(0));
+    EXPECT_EQ(numText.stringValue(), u"+");
+}
+
 TEST_F(Keypad, AbsentOutletsAreIgnored) {
     AppDelegate bare(fake.platform());
     bare.addNum(&keyWithTag(5));
@@ -165,6 +216,7 @@ TEST_F(Keypad, AbsentOutletsAreIgnored) {
     bare.handleDeleteButton();
     fake.clock.advance(1);
     bare.addNum(nullptr);
+    bare.addPlus(nullptr);
     EXPECT_TRUE(fake.linesStartingWith("image").empty());
 }
 
