@@ -219,6 +219,8 @@ TEST_F(VantopadWindow, WithoutATelHandlerTheCallExplainsAndTheWindowStays) {
                          u"opens tel: links, such as KDE Connect, GNOME Calls or Linphone."));
     EXPECT_TRUE(dialled.urls.isEmpty());
     EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(numberField()->text(), "555-1234");  // kept, to call again
+    EXPECT_TRUE(button("deleteButton")->isEnabled());
 }
 
 TEST_F(VantopadWindow, CopyAndPasteGoThroughTheDesktopClipboard) {
@@ -231,15 +233,26 @@ TEST_F(VantopadWindow, CopyAndPasteGoThroughTheDesktopClipboard) {
     trigger("actionCopy");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "(555) 123-4567");
 
-    const QString huge(1 << 20, QChar('7'));
-    QGuiApplication::clipboard()->setText(huge);
+    // Controls and format characters are classed by Qt's Unicode tables, the first line is taken.
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(
+        "\xe2\x80\xae" "555\xe2\x80\x8b 12\t34\xef\xbb\xbf\xf3\xa0\x80\x81\r\n666"));
     trigger("actionPaste");
-    EXPECT_EQ(numberField()->text(), huge);  // kept whole, past the line edit's usual limit
+    EXPECT_EQ(numberField()->text(), "555 1234");
+
+    const QString longest(256, QChar('7'));
+    QGuiApplication::clipboard()->setText(longest);
+    trigger("actionPaste");
+    EXPECT_EQ(numberField()->text(), longest);
+
+    QGuiApplication::clipboard()->setText(QString(1 << 20, QChar('7')));
+    answerNextBox("OK");
+    trigger("actionPaste");
+    EXPECT_EQ(numberField()->text(), longest);
 
     QGuiApplication::clipboard()->setText(QString::fromUtf8("555 \xf0\x9d\x90\x80"));  // U+1D400
     answerNextBox("OK");
     trigger("actionPaste");
-    EXPECT_EQ(numberField()->text(), huge);
+    EXPECT_EQ(numberField()->text(), longest);
     EXPECT_TRUE(button("deleteButton")->isEnabled());
 }
 
@@ -262,7 +275,29 @@ TEST_F(VantopadWindow, AddToContactsSavesTheTypedNameIntoTheVCardFolder) {
     EXPECT_TRUE(text.contains(":555-123-4567\r\n")) << text.toStdString();
 }
 
+TEST_F(VantopadWindow, FeedbackWithoutAMailProgramSaysWhatToInstall) {
+    UrlRecorder mail;
+    QDesktopServices::setUrlHandler("mailto", &mail, "receive");
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->buttons().front()->click();
+        }
+    });
+    description.rootWidget()->findChild<QAction*>("actionFeedback")->trigger();
+    QDesktopServices::unsetUrlHandler("mailto");
+    EXPECT_TRUE(mail.urls.isEmpty());
+    EXPECT_EQ(shown, "No mail program on this computer can open the feedback message. Install "
+                     "one that opens mailto: links, such as Thunderbird or Evolution.");
+}
+
 TEST_F(VantopadWindow, FeedbackHandsTheMailToTheMailHandler) {
+    QFile entry(desktop.dataHome() + "/applications/test-mail.desktop");
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+    entry.write("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=true %u\n"
+                "MimeType=x-scheme-handler/mailto;\n");
+    entry.close();
     UrlRecorder mail;
     QDesktopServices::setUrlHandler("mailto", &mail, "receive");
     description.rootWidget()->findChild<QAction*>("actionFeedback")->trigger();
