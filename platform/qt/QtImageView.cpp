@@ -7,11 +7,7 @@ QtImageView::QtImageView(PictureLabel* label, Finder finder)
 
 void QtImageView::setImageNamed(const std::string& name) {
     if (!label_) return;
-    const bool plainName = !name.empty() && name.find('/') == std::string::npos;
-    const QPixmap picture =
-        plainName ? QPixmap(":/images/" + QString::fromStdString(name)) : QPixmap();
-    imageName_ = picture.isNull() ? std::string() : name;
-    label_->setPicture(picture);
+    imageName_ = label_->showPicture(QString::fromStdString(name)) ? name : std::string();
 }
 
 void QtImageView::setMovesWindow(bool movesWindow) {

@@ -5,7 +5,8 @@
 
 namespace vp {
 
-// An image view showing pictures of the application's resources (":/images/<name>").
+// An image view showing pictures of the application's resources (":/images/<name>"), each
+// decoded once for the screen's density (see PictureLabel).
 class QtImageView : public QtView, public ImageView {
 public:
     QtImageView(PictureLabel* label, Finder finder);

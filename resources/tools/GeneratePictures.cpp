@@ -1,4 +1,4 @@
-// Writes the keypad, press, delete-key and icon pictures.
+// Writes the keypad, press and delete-key pictures at every device scale, and the icons.
 // Usage: GeneratePictures IMAGE_FOLDER ICON_FOLDER
 
 #include "resources/tools/IconPainter.h"
@@ -41,14 +41,21 @@ int main(int argc, char** argv) {
         }
     }
 
-    const vp::KeypadPainter keypad;
-    const vp::IconPainter icon;
-    bool saved = save(keypad.keypad(std::nullopt), images, QStringLiteral("phone.png"));
-    for (const vp::KeypadLayout::Key& key : vp::KeypadLayout::keys) {
-        saved &= save(keypad.keypad(key.tag), images, QStringLiteral("%1down.png").arg(key.tag));
+    bool saved = true;
+    for (const int scale : vp::KeypadLayout::deviceScales) {
+        const vp::KeypadPainter keypad(scale);
+        // Qt's naming of pictures for denser screens: NAME@2x.png beside NAME.png.
+        const QString suffix =
+            scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        saved &= save(keypad.keypad(std::nullopt), images, QStringLiteral("phone") + suffix);
+        for (const vp::KeypadLayout::Key& key : vp::KeypadLayout::keys) {
+            saved &= save(keypad.keypad(key.tag), images,
+                          QStringLiteral("%1down").arg(key.tag) + suffix);
+        }
+        saved &= save(keypad.deleteKey(false), images, QStringLiteral("back") + suffix);
+        saved &= save(keypad.deleteKey(true), images, QStringLiteral("backdown") + suffix);
     }
-    saved &= save(keypad.deleteKey(false), images, QStringLiteral("back.png"));
-    saved &= save(keypad.deleteKey(true), images, QStringLiteral("backdown.png"));
+    const vp::IconPainter icon;
     saved &= save(icon.applicationIcon(), icons, QStringLiteral("vantopad.png"));
     saved &= save(icon.dialerIcon(), icons, QStringLiteral("vpdialer.png"));
     return saved ? 0 : 1;

@@ -26,8 +26,9 @@ struct KeypadLayout {
     static constexpr int deleteKeyWidth = 44;
     static constexpr int deleteKeyHeight = 32;
 
-    // Pictures hold this many device pixels per logical pixel.
-    static constexpr int deviceScale = 3;
+    // The device pixels per logical pixel the pictures are drawn at, one file each: NAME.png,
+    // NAME@2x.png, NAME@3x.png. A screen gets the smallest that is at least its own ratio.
+    static constexpr std::array<int, 3> deviceScales{1, 2, 3};
     // Application and tray icons, in device pixels.
     static constexpr int iconSize = 256;
 

@@ -20,8 +20,10 @@ struct KeyColors {
 
 const KeyColors restingKey{QColor(255, 255, 255, 46), QColor(255, 255, 255, 36),
                            QColor(255, 255, 255), QColor(255, 255, 255, 200)};
-const KeyColors pressedKey{QColor(255, 255, 255, 190), QColor(255, 255, 255, 230),
-                           QColor(255, 255, 255), QColor(255, 255, 255, 235)};
+// A pressed key lights up almost white, so its label turns dark to stay readable: over the dark
+// panel the label stands out from the face by more than 12:1.
+const KeyColors pressedKey{QColor(255, 255, 255, 235), QColor(255, 255, 255),
+                           QColor(28, 28, 30), QColor(44, 44, 46)};
 
 // Part of the build's dependencies, so the pictures come out the same on every build machine;
 // where it is missing, the font library substitutes its default sans face.
@@ -70,9 +72,9 @@ QPainterPath starPath(QPointF centre) {
 }  // namespace
 
 QImage KeypadPainter::blankPicture(int logicalWidth, int logicalHeight) const {
-    QImage image(logicalWidth * KeypadLayout::deviceScale,
-                 logicalHeight * KeypadLayout::deviceScale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(KeypadLayout::deviceScale);
+    QImage image(logicalWidth * deviceScale_, logicalHeight * deviceScale_,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(deviceScale_);
     image.fill(Qt::transparent);
     return image;
 }
