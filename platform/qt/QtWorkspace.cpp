@@ -1,4 +1,5 @@
 #include "platform/qt/QtWorkspace.h"
+#include "platform/qt/SiblingProgram.h"
 
 #include <QByteArray>
 #include <QDesktopServices>
@@ -145,6 +146,11 @@ bool QtWorkspace::openURL(const std::string& url) {
     const QUrl parsed = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
     // A relative reference has no scheme, so no handler to hand it to.
     if (!parsed.isValid() || parsed.isRelative()) return false;
+    // Before the programs are installed nothing opens vantop: links; the Vantopad beside this
+    // program (built or installed with it) stands in.
+    if (parsed.scheme() == QStringLiteral("vantop") && !hasHandlerForScheme("vantop")) {
+        return SiblingProgram::start(QStringLiteral("vantopad"));
+    }
     return QDesktopServices::openUrl(parsed);
 }
 
