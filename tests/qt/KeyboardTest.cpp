@@ -71,6 +71,7 @@ protected:
         fake.preferences.stores["standard"]["sound"] = true;
         EXPECT_TRUE(description.load(":/ui/Vantopad.ui"));
         description.bind(delegate.outlets(), delegate.actions());
+        delegate.awakeFromNib();  // lays the painted background panel into the keypad
         window()->show();
         QApplication::setActiveWindow(window());
         EXPECT_TRUE(QTest::qWaitForWindowActive(window()));
