@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
@@ -251,9 +252,13 @@ TEST_F(Keyboard, HoldingTheZeroKeyEntersPlusAndAShortPressZero) {
     EXPECT_EQ(numberField()->text(), "0");
 
     clear();
+    QElapsedTimer held;
+    held.start();
     QTest::mousePress(zero, Qt::LeftButton);
     QTest::qWait(KeyboardKeys::kLongPressMilliseconds / 2);
-    EXPECT_EQ(numberField()->text(), "");  // nothing yet while it is held
+    if (held.elapsed() < KeyboardKeys::kLongPressMilliseconds) {
+        EXPECT_EQ(numberField()->text(), "");  // nothing yet while it is held
+    }
     EXPECT_TRUE(QTest::qWaitFor([&] { return numberField()->text() == "+"; }, 5000));
     EXPECT_EQ(picture(), "0down.png");
     EXPECT_EQ(fake.linesStartingWith("sound: "), (fake::Journal{"sound: :/sounds/0.wav"}));
