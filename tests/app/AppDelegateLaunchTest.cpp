@@ -1,4 +1,10 @@
 #include "tests/app/AppDelegateFixture.h"
+#include "core/ProductWebService.h"
+
+// A build whose service base URL is empty requests nothing, so these need a service.
+#define SKIP_WITHOUT_SERVICE()                                                   \
+    if (!hasService()) GTEST_SKIP() << "this build names no product web service " \
+                                       "(VANTOPAD_SERVICE_BASE_URL is empty)"
 
 namespace vp {
 namespace {
@@ -46,6 +52,7 @@ TEST_F(Launch, AwakeFromNibMakesTheTitleBarTransparentAndBlursBehindTheKeypad) {
 }
 
 TEST_F(Launch, FirstLaunchSetsSoundOnStylesTheWindowAndChecksTheVersionLast) {
+    SKIP_WITHOUT_SERVICE();
     publish(R"({"version": "1.0.0", "whatsnew": "", "appurl": "https://example.com/app"})");
     delegate.applicationDidFinishLaunching();
     fake.answerPendingFetches();
@@ -123,6 +130,7 @@ struct VersionCheck {
 class VersionChecks : public Launch, public testing::WithParamInterface<VersionCheck> {};
 
 TEST_P(VersionChecks, OfferTheUpdateOnlyForAPublishedVersionThatDiffers) {
+    SKIP_WITHOUT_SERVICE();
     if (GetParam().document) publish(*GetParam().document);
     launchCheck();
     EXPECT_EQ(fake.clock.pending(), GetParam().offersUpdate ? 1u : 0u);
@@ -144,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<VersionCheck>& test) { return std::string(test.param.name); });
 
 TEST_F(Launch, TheNoticeShowsWhatsNewWithTheVersionAfterOneSecond) {
+    SKIP_WITHOUT_SERVICE();
     publish(R"({"version":"2.0","whatsnew":"Faster keys","appurl":"https://example.com/s"})");
     launchCheck();
     fake.clock.advance(0.99);
@@ -162,6 +171,7 @@ TEST_F(Launch, TheNoticeShowsWhatsNewWithTheVersionAfterOneSecond) {
 }
 
 TEST_F(Launch, EmptyOrMissingNotesGiveTheShortMessage) {
+    SKIP_WITHOUT_SERVICE();
     for (const char* second : {R"({"version":"2.0","whatsnew":""})", R"({"version":"2.0"})",
                                "not json"}) {
         publish(R"({"version":"2.0"})");
@@ -174,6 +184,7 @@ TEST_F(Launch, EmptyOrMissingNotesGiveTheShortMessage) {
 }
 
 TEST_F(Launch, OkOnTheNoticeLeadsToTheReleaseNote) {
+    SKIP_WITHOUT_SERVICE();
     publish(R"({"version":"2.0","whatsnew":""})");
     launchCheck();
     awaitNotice();
@@ -185,6 +196,7 @@ TEST_F(Launch, OkOnTheNoticeLeadsToTheReleaseNote) {
 }
 
 TEST_F(Launch, DownloadOpensTheSiteHidesAndShowsNoReleaseNote) {
+    SKIP_WITHOUT_SERVICE();
     publish(R"({"version":"2.0","whatsnew":"","appurl":"https://example.com/store"})");
     launchCheck();
     awaitNotice();
@@ -199,6 +211,7 @@ TEST_F(Launch, DownloadOpensTheSiteHidesAndShowsNoReleaseNote) {
 }
 
 TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePage) {
+    SKIP_WITHOUT_SERVICE();
     const std::string home = build::kSiteHomePage;
     const std::pair<std::string, std::optional<std::string>> cases[] = {
         {R"({"version":"1.0.0","appurl":"https://example.com/store"})",
@@ -220,6 +233,7 @@ TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePag
 }
 
 TEST_F(Launch, AFailedFetchKeepsTheStoreAddressItHad) {
+    SKIP_WITHOUT_SERVICE();
     publish(R"({"version":"1.0.0","appurl":"https://example.com/store"})");
     launchCheck();
     fake.pages.clear();

@@ -1,5 +1,6 @@
 // The flows that wait for the product web service, with answers that come late, fail or never
 // come: each flow goes on only in its answer, in its order, and the keypad never waits for it.
+#include "core/ProductWebService.h"
 #include "tests/app/AppDelegateFixture.h"
 
 namespace vp {
@@ -20,6 +21,13 @@ std::string notice(const std::string& message) { return "sheet: " + message + " 
 
 class Network : public AppDelegateFixture {
 protected:
+    // A build whose service base URL is empty requests nothing, so these need a service.
+    void SetUp() override {
+        if (!hasService()) {
+            GTEST_SKIP() << "this build names no product web service "
+                            "(VANTOPAD_SERVICE_BASE_URL is empty)";
+        }
+    }
     const std::string document = url("/nums.json");
     // The journal from the line at the index on.
     Journal since(std::size_t index) const {

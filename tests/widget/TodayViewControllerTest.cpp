@@ -5,7 +5,13 @@
 #include <functional>
 
 #include "BuildSettings.h"
+#include "core/ProductWebService.h"
 #include "tests/fake/FakePlatform.h"
+
+// A build whose service base URL is empty requests nothing, so these need a service.
+#define SKIP_WITHOUT_SERVICE()                                                   \
+    if (!hasService()) GTEST_SKIP() << "this build names no product web service " \
+                                       "(VANTOPAD_SERVICE_BASE_URL is empty)"
 
 namespace vp {
 namespace {
@@ -77,6 +83,7 @@ TEST_F(TodayView, TypingFormatsAsItGoesOnceTheUpdateHasRun) {
 }
 
 TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
+    SKIP_WITHOUT_SERVICE();
     numTextField.setStringValue(u"(555) 123-4567");
     controller.call(nullptr);
     EXPECT_EQ(fake.journal,
@@ -88,6 +95,7 @@ TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
 }
 
 TEST_F(TodayView, CallAndRedialDoNotWaitForTheirPingAndItsAnswerChangesNothing) {
+    SKIP_WITHOUT_SERVICE();
     setLastNumber(u"555-1234");
     struct Case {
         const char* name;
@@ -115,6 +123,7 @@ TEST_F(TodayView, CallAndRedialDoNotWaitForTheirPingAndItsAnswerChangesNothing) 
 }
 
 TEST_F(TodayView, APingThatNeverAnswersOutlivesTheControllerHarmlessly) {
+    SKIP_WITHOUT_SERVICE();
     numTextField.setStringValue(u"555-1234");
     {
         TodayViewController gone(fake.platform());
@@ -140,6 +149,7 @@ TEST_F(TodayView, ACallWithAnEmptyFieldOnlyLogs) {
 }
 
 TEST_F(TodayView, RedialPingsThenDialsTheStoredTextUnchangedAndEmpties) {
+    SKIP_WITHOUT_SERVICE();
     setLastNumber(u"+1 555-123-4567");
     numTextField.setStringValue(u"99");
     controller.redial(nullptr);
@@ -150,6 +160,7 @@ TEST_F(TodayView, RedialPingsThenDialsTheStoredTextUnchangedAndEmpties) {
 }
 
 TEST_F(TodayView, RedialWithNothingStoredPingsAndOpensNothing) {
+    SKIP_WITHOUT_SERVICE();
     numTextField.setStringValue(u"99");
     controller.redial(nullptr);
     EXPECT_EQ(fake.journal, Journal{"fetch: " + url("/redialnotif.html")});
