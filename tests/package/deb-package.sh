@@ -18,6 +18,8 @@ fi
 
 work=$(mktemp -d "$work_dir/deb.XXXXXX")
 trap 'rm -rf "$work"' EXIT
+# The Wayland tests run the unpacked programs as another user, who must reach them.
+chmod 755 "$work"
 started=$SECONDS
 step() { echo "deb-package: [$((SECONDS - started)) s] $*"; }
 
@@ -79,8 +81,8 @@ done
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/vantopad" --version | grep -q '^Vantopad ' ||
   { echo "deb-package: the unpacked vantopad does not answer --version" >&2; exit 1; }
 
-# The desktop end-to-end scripts, on X11 and on Wayland (whichever are there); each takes the
-# program it is named after first, then the other one.
+# The desktop end-to-end scripts, on X11 and on Wayland (whichever are there): Vantopad's take
+# Vantopad, VPDialer's take VPDialer and then Vantopad.
 vantopad="$root/usr/bin/vantopad" vpdialer="$root/usr/bin/vpdialer"
 failed=() skipped=()
 for script in "$source_dir"/tests/e2e/vantopad-window.sh "$source_dir"/tests/e2e/vpdialer-tray.sh \
@@ -89,7 +91,7 @@ for script in "$source_dir"/tests/e2e/vantopad-window.sh "$source_dir"/tests/e2e
   name=$(basename "$script" .sh)
   case "$name" in
     vpdialer*) programs=("$vpdialer" "$vantopad") ;;
-    *) programs=("$vantopad" "$vpdialer") ;;
+    *) programs=("$vantopad") ;;
   esac
   step "end to end: $name"
   status=0
