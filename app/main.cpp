@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
     }
 
     // A second start (also through a vantop:// link) brings the running window forward.
-    vp::SingleInstance instance("vantopad");
+    vp::SingleInstance instance("com.vantopad.Vantopad");
     if (!instance.tryBecomePrimary()) return 0;
 
     vp::initResources();

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     }
 
     // A second start brings the running panel forward.
-    vp::SingleInstance instance("vpdialer");
+    vp::SingleInstance instance("com.vantopad.VPDialer");
     if (!instance.tryBecomePrimary()) return 0;
 
     vp::initResources();

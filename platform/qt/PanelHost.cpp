@@ -110,6 +110,12 @@ void PanelHost::setUpWindow() {
 void PanelHost::bringForward() {
     if (!view_) return;
     if (usesTray() && !view_->isVisible()) placeBesideIcon();
+    // Under Wayland a program cannot raise its own window or take the focus (Qt 6.4 asks the
+    // compositor to activate a window only while the program has the focus already); a window
+    // mapped anew gets it, as any new window does.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland") && view_->isVisible()) {
+        view_->hide();
+    }
     if (view_->isMinimized()) {
         view_->showNormal();
     } else {

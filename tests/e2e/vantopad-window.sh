@@ -64,11 +64,17 @@ MimeType=x-scheme-handler/tel;
 ENTRY
 xdg-mime default test-dialler.desktop x-scheme-handler/tel
 
-exec 3<> "$work/displayfd" || true
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb writes its display number, then a line end, once it listens: the number is read only
+# when the line is whole, from a descriptor only Xvfb holds. -noreset: the server does not start
+# over each time its last client leaves, between two of the calls below.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
+  >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-within 10 test -s "$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$(head -1 "$work/displayfd")"
+display_written() { IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]; }
+within 10 display_written || fail "Xvfb did not start"
+IFS= read -r display_number <"$work/displayfd"
+[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
+export DISPLAY=":$display_number"
 
 run_session() {
   set -euo pipefail

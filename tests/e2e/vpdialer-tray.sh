@@ -20,19 +20,14 @@ if [ "${VP_E2E_STAGE:-}" != inside ]; then
     for tool in Xvfb trayer xdotool xdg-mime xdg-open dbus-run-session; do
         command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test)"
     done
-    # A private network namespace keeps the usage pings off the network, and keeps the programs'
-    # single-instance sockets (in the abstract namespace, which belongs to it) apart from copies
-    # running elsewhere on this computer.
-    isolation=()
-    if unshare --net true 2>/dev/null; then
-        isolation=(unshare --net)
-    elif unshare --net --map-root-user true 2>/dev/null; then
-        isolation=(unshare --net --map-root-user)
-    else
-        echo "vpdialer-tray: no private network namespace; running without one" >&2
-    fi
+    # No private network namespace: inside one, Xvfb sees none of the other X servers' abstract
+    # sockets and, choosing with -displayfd, always takes :0, whose socket file in
+    # /tmp/.X11-unix it then shares with whatever other server has that number. The programs
+    # meet through the private session bus below, and the usage pings go to a dead proxy.
+    # The bus is started without a display, so nothing it starts inherits the caller's.
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY
     # xdg-open starts a session bus of its own when there is none; this one ends with the test.
-    VP_E2E_STAGE=inside exec "${isolation[@]}" dbus-run-session -- bash "$0" "$vpdialer" "$vantopad"
+    VP_E2E_STAGE=inside exec dbus-run-session -- bash "$0" "$vpdialer" "$vantopad"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/vpdialer-tray.XXXXXX")
@@ -90,6 +85,11 @@ export QT_QPA_PLATFORM=xcb
 # Usage pings fail at once rather than at their time-out.
 export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
 
+# The release note was seen on an earlier launch: Vantopad, once started, shows no alert that
+# would take the focus (and close VPDialer's menu) in the middle of the test.
+mkdir -p "$XDG_CONFIG_HOME/vantopad"
+printf '[General]\nopenedYet0556="YES"\n' >"$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
+
 # tel: links are written down; vantop: links start the built Vantopad, whose pid is kept.
 cat >"$work/bin/record-tel" <<EOF
 #!/bin/sh
@@ -121,12 +121,18 @@ xdg-mime default vantopad.desktop x-scheme-handler/vantop
 [ "$(xdg-mime query default x-scheme-handler/tel)" = record-tel.desktop ] ||
     fail "the tel: handler could not be registered"
 
-# The display and its system tray.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The display and its system tray. Xvfb writes its display number, then a line end, once it
+# listens; the number is read only when the line is whole. -noreset: the server does not start
+# over each time its last client leaves, between two of the calls below.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 started+=($!)
-wait_for 10 test -s "$work/display" || fail "Xvfb did not start"
-DISPLAY=":$(head -n 1 "$work/display")"
-export DISPLAY
+display_written() { IFS= read -r display_number <"$work/display" && [ -n "$display_number" ]; }
+wait_for 10 display_written || fail "Xvfb did not start"
+IFS= read -r display_number <"$work/display"
+[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
+export DISPLAY=":$display_number"
+dbus-update-activation-environment DISPLAY
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
     --transparent false >"$work/trayer.log" 2>&1 &
 started+=($!)
@@ -173,6 +179,8 @@ xdotool mousemove $((X + 274)) $((Y + 88)) click 1
 wait_for 20 test -s "$work/vantopad.pid" || fail "the Keypad button did not open a vantop: link"
 started+=("$(cat "$work/vantopad.pid")")
 wait_for 20 xdotool search --onlyvisible --class vantopad || fail "Vantopad's window did not appear"
+# Its launch ends with a check that could still bring up a notice.
+wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "Vantopad's launch did not end"
 
 kill -0 "$vpdialer_pid" 2>/dev/null || fail "VPDialer ended during the test"
 
