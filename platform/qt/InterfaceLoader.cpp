@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QUiLoader>
@@ -20,9 +21,21 @@ namespace vp {
 
 namespace {
 
+// A QUiLoader loads every Designer plugin on the library paths as it is made (Qt Quick's among
+// them, which brings in the whole Qt Quick stack). The descriptions use none, so the paths are
+// empty while it is made.
+struct WithoutPluginPaths {
+    WithoutPluginPaths() : libraryPaths(QCoreApplication::libraryPaths()) {
+        QCoreApplication::setLibraryPaths({});
+    }
+    QStringList libraryPaths;
+};
+
 // Makes our picture labels for the classes the descriptions use for image views.
-class PictureAwareLoader : public QUiLoader {
+class PictureAwareLoader : private WithoutPluginPaths, public QUiLoader {
 public:
+    PictureAwareLoader() { QCoreApplication::setLibraryPaths(libraryPaths); }
+
     QWidget* createWidget(const QString& className, QWidget* parent,
                           const QString& name) override {
         if (className == "VPImageView" || className == "vp::PictureLabel") {
