@@ -20,7 +20,7 @@ class QtWindow;
 // Loads an interface description (Qt Designer .ui) and makes a platform control of every named
 // widget and action in it: line edits become text fields, PictureLabels image views, buttons
 // buttons, checkable actions menu items, other widgets views, the top widget the window. The
-// controls live as long as the loader.
+// controls live as long as the loader. The keyboard reaches the buttons as KeyboardKeys says.
 class InterfaceLoader {
 public:
     using Action = std::function<void(View* sender)>;
