@@ -97,6 +97,13 @@ bool InterfaceLoader::load(const QString& path) {
             controls_[name] = std::make_unique<QtView>(widget, finder);
         }
     }
+    // A key press looks its view up by tag; the tags are the description's and never change.
+    tagged_.clear();
+    for (const auto& [name, control] : controls_) {
+        if (auto* view = dynamic_cast<QtView*>(control.get()); view && view->widget()) {
+            tagged_.push_back({view->tag(), view->widget(), control.get()});
+        }
+    }
     keyboard_ = std::make_unique<KeyboardKeys>(root_.get());
     for (QAction* action : root_->findChildren<QAction*>()) {
         const std::string name = action->objectName().toStdString();
@@ -118,11 +125,8 @@ QString InterfaceLoader::classOf(const std::string& name) const {
 }
 
 View* InterfaceLoader::findByTag(QWidget* within, std::int64_t tag) const {
-    for (const auto& [name, control] : controls_) {
-        auto* view = dynamic_cast<QtView*>(control.get());
-        if (view && view->widget() && view->tag() == tag && within->isAncestorOf(view->widget())) {
-            return control.get();
-        }
+    for (const Tagged& view : tagged_) {
+        if (view.tag == tag && view.widget && within->isAncestorOf(view.widget)) return view.control;
     }
     return nullptr;
 }

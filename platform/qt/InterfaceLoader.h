@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -60,6 +61,12 @@ private:
     std::unique_ptr<QtWindow> window_;
     std::unique_ptr<KeyboardKeys> keyboard_;
     std::map<std::string, std::unique_ptr<View>> controls_;
+    struct Tagged {
+        std::int64_t tag;
+        QPointer<QWidget> widget;
+        View* control;
+    };
+    std::vector<Tagged> tagged_;  // every view of controls_, in its order
     std::map<std::string, std::unique_ptr<QtMenuItem>> menuItems_;
     std::map<std::string, QString> classes_;
     std::vector<std::string> unconnected_;
