@@ -244,8 +244,15 @@ void AppDelegate::playSoundWithSoundName(View* /*keyView*/, const std::string& s
         platform_.log.log(u"sound turned off");
         return;
     }
-    if (const auto path = platform_.bundle.pathForResource(soundName, "wav")) {
-        platform_.sounds.play(*path);
+    const Text file = fromUtf8(soundName + ".wav");
+    const auto path = platform_.bundle.pathForResource(soundName, "wav");
+    if (!path) {
+        platform_.log.log(u"sound file missing: " + file);
+        return;
+    }
+    if (!platform_.sounds.play(*path)) {
+        platform_.log.log(u"sound not played: " + file);
+        return;
     }
     platform_.log.log(u"supposedly sound is turned on, played");
 }

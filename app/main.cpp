@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
 
     delegate.awakeFromNib();
     window->widget()->show();
+    // The key tones are read once the window is painted, on the sound player's own thread.
+    platform.sounds.prepareAfterFirstPaint(window->widget());
     // The launch sequence runs once the window is on screen, as the event loop starts.
     QTimer::singleShot(0, window, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();

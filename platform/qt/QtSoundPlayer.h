@@ -1,47 +1,61 @@
 #pragma once
 
-#include <QUrl>
+#include <QString>
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/SoundPlayer.h"
+#include "platform/qt/TonePlayer.h"
 
-class QSoundEffect;
+class QThread;
+class QWidget;
 
 namespace vp {
 
-// Plays sound files with QSoundEffect, one effect per distinct sound, reused for every later
-// play of it: a play restarts the sound. Without a sound server an effect never reports its end,
-// so effects are never left to free themselves; the least recently played one makes room once
-// kMaxEffects are held. The path is a resource path (":/…"), a "qrc:" or "file:" URL or a file
-// path; a missing file and any other kind of URL are silently not played.
+// Plays sound files on a thread of its own, so that a play costs its caller a look-up and a
+// message, never a wait for the sound system: a TonePlayer there reads, decodes and plays. The
+// thread starts with prepare() or the first play, not before. A play asked for while an earlier
+// one is still on its way replaces it, so requests never pile up, whatever the sound system
+// does. The path is a resource path (":/…"), a "qrc:" or "file:" URL or a file path; any other
+// kind of URL is not played.
 class QtSoundPlayer : public SoundPlayer {
 public:
-    static constexpr std::size_t kMaxEffects = 16;
+    // How long the player's end waits for its thread before leaving it to the process's exit.
+    static constexpr int kStopWaitMilliseconds = 2000;
 
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
 
-    void play(const std::string& path) override;
-    // How many effects the player holds, at most kMaxEffects.
-    std::size_t effectCount() const { return effects_.size(); }
-    // Whether a sound held is still being read from its file.
-    bool isLoading() const;
+    // Takes the sound unless its file is missing, it was found to hold no sound this player can
+    // play, or no sound output was found.
+    bool play(const std::string& path) override;
+    // Reads and decodes the sounds on the player's thread, so that the first play of each is
+    // heard at once.
+    void prepare(const std::vector<std::string>& paths);
+    // Prepares every ".wav" of the folder once the window has been painted for the first time.
+    void prepareAfterFirstPaint(QWidget* window, const QString& folder = QStringLiteral(":/sounds"));
+
+    // For tests: whether the thread runs, waiting for it to work through what it was given
+    // so far (false if it did not within the time), and what it holds.
+    bool isStarted() const { return thread_ != nullptr; }
+    bool waitUntilIdle(int milliseconds);
+    std::size_t toneCount() const;
+    std::int64_t heldBytes() const;
+    std::uint64_t tonesStarted() const;
+    bool requestPending() const;
 
 private:
-    struct Effect {
-        QUrl source;
-        std::unique_ptr<QSoundEffect> player;
-        std::uint64_t lastPlay = 0;
-    };
+    void start();
 
-    std::vector<Effect> effects_;
-    std::uint64_t plays_ = 0;
+    std::shared_ptr<TonePlayer::Requests> requests_;
+    std::unique_ptr<QThread> thread_;
+    TonePlayer* player_ = nullptr;
 };
 
 }  // namespace vp

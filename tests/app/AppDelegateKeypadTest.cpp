@@ -134,14 +134,36 @@ TEST_F(Keypad, WithSoundsOffKeysLogSoundTurnedOffAndDeleteLogsNothing) {
     EXPECT_TRUE(fake.linesStartingWith("log:").empty());
 }
 
-TEST_F(Keypad, AnAbsentSoundPreferenceCountsAsOffAndAMissingSoundIsStillLogged) {
+TEST_F(Keypad, AnAbsentSoundPreferenceCountsAsOff) {
     press(5);
     EXPECT_EQ(fake.linesStartingWith("log: sound"), (Journal{"log: sound turned off"}));
-    setSound(true);
-    fake.journal.clear();
-    press(7);  // no 7.wav among the resources
     EXPECT_TRUE(fake.linesStartingWith("sound").empty());
-    EXPECT_EQ(fake.linesStartingWith("log: supposedly").size(), 1u);
+}
+
+TEST_F(Keypad, ThePlayedLineIsLoggedOnlyForASoundThePlayerTook) {
+    setSound(true);
+    struct Case {
+        std::int64_t tag;
+        bool playerTakes;
+        Journal sound;  // what reached the player, and what was logged of it
+    };
+    for (const Case& test : {
+             Case{5, true, {"sound: :/sounds/5.wav", "log: supposedly sound is turned on, played"}},
+             Case{550, false, {"sound: :/sounds/550.wav", "log: sound not played: 550.wav"}},
+             Case{7, true, {"log: sound file missing: 7.wav"}},  // no 7.wav among the resources
+             Case{210, true, {"sound: :/sounds/210.wav",
+                              "log: supposedly sound is turned on, played"}},
+         }) {
+        SCOPED_TRACE(test.tag);
+        fake.playSucceeds = test.playerTakes;
+        fake.journal.clear();
+        press(test.tag);
+        Journal sound = fake.linesStartingWith("sound");
+        for (const std::string& line : fake.linesStartingWith("log: s")) sound.push_back(line);
+        EXPECT_EQ(sound, test.sound);
+        // The key works all the same.
+        EXPECT_EQ(fake.linesStartingWith("log: countryCode").size(), 1u);
+    }
 }
 
 TEST_F(Keypad, TwoPressesWithinTheDelayShareTheFirstReset) {

@@ -142,7 +142,10 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
         return answer;
     }
 
-    void play(const std::string& path) override { journal().push_back("sound: " + path); }
+    bool play(const std::string& path) override {
+        journal().push_back("sound: " + path);
+        return fake.playSucceeds;
+    }
 
     void setString(TextView text) override {
         fake.clipboardItems = std::vector<Text>{Text(text)};

@@ -166,6 +166,7 @@ public:
     bool hasTelHandler = true;
     bool hasMailHandler = true;
     bool openSucceeds = true;  // false: the handler could not be started
+    bool playSucceeds = true;  // false: the sound player does not take the sound
     std::vector<int> modalAnswers;      // answers of runModal in turn; OK (1000) when none left
     std::vector<std::optional<Text>> textInputAnswers;  // answers of runTextInput in turn
     std::optional<std::vector<Text>> clipboardItems;

@@ -9,110 +9,238 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QUrl>
+#include <QWidget>
 
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "platform/qt/WavFile.h"
+#include "resources/Resources.h"
+
 namespace vp {
 namespace {
 
-// A mono 16-bit PCM tone of 20 ms, the shape of a key sound.
-void writeWav(const QString& path, int frequency) {
-    constexpr quint32 kRate = 8000;
-    constexpr quint32 kFrames = kRate / 50;
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QDataStream out(&file);
+// Every test here runs without a sound server, whatever the machine has: the sound system is
+// set up once per process, so the server must be out of reach before the first player starts.
+// Playing through a real server is the end-to-end test's part (tests/e2e/key-tones.sh).
+const bool kNoSoundServer = [] {
+    qputenv("PULSE_SERVER", "unix:/nonexistent/vantopad-test/native");
+    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
+    return true;
+}();
+
+struct WavHeader {
+    quint16 encoding = 1;
+    quint16 channels = 1;
+    quint32 rate = 8000;
+    quint16 bits = 16;
+};
+
+// A WAV file of the header's shape holding `frames` frames of a tone; `declaredFrames` is what
+// its data chunk claims (a file cut short claims more than it holds).
+QByteArray wavBytes(WavHeader header, quint32 frames, quint32 declaredFrames, int frequency = 440) {
+    const quint32 frameBytes = header.channels * header.bits / 8u;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
     out.writeRawData("RIFF", 4);
-    out << quint32(36 + kFrames * 2);
-    out.writeRawData("WAVEfmt ", 8);
-    out << quint32(16) << quint16(1) << quint16(1) << kRate << quint32(kRate * 2) << quint16(2)
-        << quint16(16);
+    out << quint32(36 + declaredFrames * frameBytes);
+    out.writeRawData("WAVE", 4);
+    // An odd-sized chunk before the format, padded, as other writers leave them.
+    out.writeRawData("LIST", 4);
+    out << quint32(3);
+    out.writeRawData("abc\0", 4);
+    out.writeRawData("fmt ", 4);
+    out << quint32(16) << header.encoding << header.channels << header.rate
+        << quint32(header.rate * frameBytes) << quint16(frameBytes) << header.bits;
     out.writeRawData("data", 4);
-    out << quint32(kFrames * 2);
-    for (quint32 i = 0; i < kFrames; ++i) {
-        out << qint16(8000 * std::sin(2 * std::numbers::pi * frequency * i / kRate));
+    out << quint32(declaredFrames * frameBytes);
+    for (quint32 i = 0; i < frames * header.channels; ++i) {
+        const double value = 0.25 * std::sin(2 * std::numbers::pi * frequency * i / header.rate);
+        if (header.bits == 16) out << qint16(value * 32767);
+        if (header.bits == 8) out << quint8(128 + value * 127);
+        if (header.bits == 32 && header.encoding == 3) out << float(value);
+        if (header.bits == 32 && header.encoding == 1) out << qint32(value * 2147483647.0);
+        if (header.bits == 24) out << quint8(0) << quint8(0) << quint8(0);
     }
+    return bytes;
 }
+
+// A key sound's shape: 20 ms, mono, 16 bits.
+QByteArray toneBytes(int frequency) { return wavBytes({}, 160, 160, frequency); }
 
 class QtSoundPlayerTest : public testing::Test {
 protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-
-    // Qt reads sounds on a thread of its own and leaks what it was reading at exit; let it end.
-    void TearDown() override {
-        QDeadlineTimer deadline(5000);
-        while (player.isLoading() && !deadline.hasExpired()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(1);
-        }
+    void SetUp() override {
+        ASSERT_TRUE(kNoSoundServer);
+        ASSERT_TRUE(folder.isValid());
+        initResources();
     }
 
-    // Key sounds "0.wav" … in the test's folder.
+    std::string write(const QString& name, const QByteArray& bytes) {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path.toStdString();
+    }
+
+    // Sounds "0.wav" … in the test's folder.
     std::vector<std::string> makeSounds(int count) {
         std::vector<std::string> paths;
         for (int i = 0; i < count; ++i) {
-            const QString path = folder.filePath(QString::number(i) + ".wav");
-            writeWav(path, 440 + 40 * i);
-            paths.push_back(path.toStdString());
+            paths.push_back(write(QString::number(i) + ".wav", toneBytes(440 + 40 * i)));
         }
         return paths;
-    }
-
-    // Plays the sounds in turn, letting the event loop run now and then as it does between presses.
-    void playInTurn(const std::vector<std::string>& paths, int plays) {
-        for (int i = 0; i < plays; ++i) {
-            player.play(paths[i % paths.size()]);
-            if (i % 50 == 0) QCoreApplication::processEvents();
-        }
-        QCoreApplication::processEvents();
     }
 
     QTemporaryDir folder;
     QtSoundPlayer player;
 };
 
-TEST_F(QtSoundPlayerTest, EffectsHeldStayBoundedHoweverManyPlays) {
-    const std::vector<std::string> sounds = makeSounds(40);
+TEST(WavFile, ReadsTheUncompressedFormatsAndWhatIsThereOfAShortFile) {
     struct Case {
-        std::size_t distinctSounds;
-        std::size_t expectedEffects;
+        WavHeader header;
+        quint32 frames;
+        quint32 declaredFrames;
+        QAudioFormat::SampleFormat format;
+        qsizetype sampleBytes;
     };
-    for (const Case c : {Case{1, 1}, Case{12, 12}, Case{40, QtSoundPlayer::kMaxEffects}}) {
-        SCOPED_TRACE(c.distinctSounds);
-        const std::vector<std::string> played(sounds.begin(), sounds.begin() + c.distinctSounds);
-        playInTurn(played, 1000);
-        EXPECT_EQ(player.effectCount(), c.expectedEffects);
-        playInTurn(played, 1000);
-        EXPECT_EQ(player.effectCount(), c.expectedEffects);
+    for (const Case& c : {
+             Case{{1, 1, 44100, 16}, 100, 100, QAudioFormat::Int16, 200},
+             Case{{1, 2, 8000, 8}, 100, 100, QAudioFormat::UInt8, 200},
+             Case{{1, 2, 48000, 32}, 10, 10, QAudioFormat::Int32, 80},
+             Case{{3, 1, 48000, 32}, 10, 10, QAudioFormat::Float, 40},
+             Case{{1, 1, 8000, 16}, 50, 100, QAudioFormat::Int16, 100},  // cut short
+         }) {
+        SCOPED_TRACE(c.header.bits);
+        const std::optional<WavFile> wav = WavFile::parse(wavBytes(c.header, c.frames,
+                                                                   c.declaredFrames));
+        ASSERT_TRUE(wav);
+        EXPECT_EQ(wav->format().sampleFormat(), c.format);
+        EXPECT_EQ(wav->format().channelCount(), c.header.channels);
+        EXPECT_EQ(wav->format().sampleRate(), int(c.header.rate));
+        EXPECT_EQ(wav->samples().size(), c.sampleBytes);
     }
 }
 
-TEST_F(QtSoundPlayerTest, EveryFormOfOneSoundNamesOneEffect) {
+TEST(WavFile, RefusesWhatIsNotAnUncompressedSound) {
+    QByteArray noData = wavBytes({}, 0, 0);
+    QByteArray cutHeader = toneBytes(440).left(30);
+    QByteArray hugeChunk = toneBytes(440);
+    hugeChunk.replace(12 + 4, 4, QByteArray("\xff\xff\xff\x7f", 4));  // the LIST chunk's size
+    const QByteArray refused[] = {
+        QByteArray(),
+        QByteArray("RIFF not really a sound"),
+        wavBytes({1, 1, 8000, 24}, 10, 10),   // 24 bits
+        wavBytes({2, 1, 8000, 16}, 10, 10),   // ADPCM
+        wavBytes({1, 0, 8000, 16}, 10, 10),   // no channels
+        wavBytes({1, 200, 8000, 16}, 1, 1),   // more channels than any output
+        wavBytes({1, 1, 0, 16}, 10, 10),      // no rate
+        noData,
+        cutHeader,
+        hugeChunk,
+    };
+    for (const QByteArray& bytes : refused) {
+        SCOPED_TRACE(bytes.size());
+        EXPECT_FALSE(WavFile::parse(bytes));
+    }
+}
+
+TEST_F(QtSoundPlayerTest, NothingStartsBeforeItIsNeeded) {
+    EXPECT_FALSE(player.isStarted());
+    EXPECT_FALSE(player.play(folder.filePath("missing.wav").toStdString()));
+    EXPECT_FALSE(player.isStarted());
+}
+
+TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
+    QWidget window;
+    player.prepareAfterFirstPaint(&window);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(player.isStarted());
+
+    window.show();
+    QDeadlineTimer deadline(10000);
+    while (!player.isStarted() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    ASSERT_TRUE(player.isStarted());
+    ASSERT_TRUE(player.waitUntilIdle(10000));
+    EXPECT_EQ(player.toneCount(), 12u);
+    // Twelve tones of 0.12 s, mono 16-bit at 44.1 kHz: 10,584 bytes each, held once.
+    EXPECT_EQ(player.heldBytes(), 12 * 10584);
+
+    // Playing them again and again reads nothing more and holds nothing more.
+    for (int round = 0; round < 100; ++round) {
+        for (const char* name : {"0", "5", "9", "210", "550"}) {
+            player.play(std::string(":/sounds/") + name + ".wav");
+        }
+    }
+    ASSERT_TRUE(player.waitUntilIdle(10000));
+    EXPECT_EQ(player.toneCount(), 12u);
+    EXPECT_EQ(player.heldBytes(), 12 * 10584);
+}
+
+TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
+    const std::vector<std::string> sounds = makeSounds(3);
+    player.prepare(sounds);
+    ASSERT_TRUE(player.waitUntilIdle(10000));
+    for (int i = 0; i < 10000; ++i) {
+        EXPECT_FALSE(player.play(sounds[i % 3])) << i;
+        if (i % 1000 == 0) {
+            EXPECT_TRUE(player.waitUntilIdle(10000));
+        }
+    }
+    EXPECT_TRUE(player.waitUntilIdle(10000));
+    EXPECT_FALSE(player.requestPending());
+    EXPECT_EQ(player.tonesStarted(), 0u);
+    EXPECT_EQ(player.toneCount(), 3u);
+}
+
+TEST_F(QtSoundPlayerTest, APlayerEndsAtOnceWithPlaysOnTheirWay) {
+    const std::vector<std::string> sounds = makeSounds(12);
+    for (int round = 0; round < 5; ++round) {
+        QtSoundPlayer busy;
+        busy.prepare(sounds);
+        for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+    }
+    // Reaching this line is the test: each player's end waits for its thread, boundedly.
+    SUCCEED();
+}
+
+TEST_F(QtSoundPlayerTest, TonesHeldStayBoundedHoweverManyFilesArePlayed) {
+    const std::vector<std::string> sounds = makeSounds(40);
+    for (int round = 0; round < 3; ++round) {
+        for (const std::string& sound : sounds) {
+            player.play(sound);
+            ASSERT_TRUE(player.waitUntilIdle(10000));
+        }
+        EXPECT_EQ(player.toneCount(), TonePlayer::kMaxTones);
+        EXPECT_EQ(player.heldBytes(), std::int64_t(TonePlayer::kMaxTones) * 320);
+    }
+}
+
+TEST_F(QtSoundPlayerTest, EveryFormOfOneFileNamesOneTone) {
     const std::string path = makeSounds(1).front();
     const QString qpath = QString::fromStdString(path);
     const std::string forms[] = {
         path,
         QUrl::fromLocalFile(qpath).toString().toStdString(),
         QDir::current().relativeFilePath(qpath).toStdString(),
+        ":/sounds/5.wav",
+        "qrc:/sounds/5.wav",
     };
-    for (const std::string& form : forms) player.play(form);
-    EXPECT_EQ(player.effectCount(), 1u);
-
-    // A resource, named as a resource path and as a URL; it need not be a sound to be found.
-    const QString resource = ":/qt-project.org/qmessagebox/images/qtlogo-64.png";
-    if (!QFileInfo(resource).isFile()) GTEST_SKIP() << "no resource to name";
-    player.play(resource.toStdString());
-    player.play("qrc" + resource.toStdString());
-    EXPECT_EQ(player.effectCount(), 2u);
+    for (const std::string& form : forms) {
+        player.play(form);
+        ASSERT_TRUE(player.waitUntilIdle(10000));
+    }
+    EXPECT_EQ(player.toneCount(), 2u);
 }
 
-TEST_F(QtSoundPlayerTest, WhatCannotBePlayedIsSilentAndHoldsNothing) {
+TEST_F(QtSoundPlayerTest, WhatCannotBePlayedIsRefusedAndHoldsNothing) {
     const std::string missing[] = {
         "",
         folder.filePath("missing.wav").toStdString(),
@@ -126,18 +254,18 @@ TEST_F(QtSoundPlayerTest, WhatCannotBePlayedIsSilentAndHoldsNothing) {
     };
     for (const std::string& path : missing) {
         SCOPED_TRACE(path);
-        player.play(path);
-        EXPECT_EQ(player.effectCount(), 0u);
+        EXPECT_FALSE(player.play(path));
     }
+    EXPECT_FALSE(player.isStarted());
 
-    // A file that is there but holds no sound keeps at most its own effect.
-    const QString garbage = folder.filePath("garbage.wav");
-    QFile file(garbage);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("RIFF not really a sound");
-    file.close();
-    playInTurn({garbage.toStdString()}, 200);
-    EXPECT_LE(player.effectCount(), 1u);
+    // A file that is there but holds no sound is refused once the player has read it.
+    const std::string garbage = write("garbage.wav", "RIFF not really a sound");
+    player.play(garbage);
+    ASSERT_TRUE(player.waitUntilIdle(10000));
+    for (int i = 0; i < 100; ++i) EXPECT_FALSE(player.play(garbage));
+    ASSERT_TRUE(player.waitUntilIdle(10000));
+    EXPECT_EQ(player.toneCount(), 0u);
+    EXPECT_EQ(player.tonesStarted(), 0u);
 }
 
 }  // namespace

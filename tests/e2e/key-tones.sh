@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# End to end: the key tones of the built Vantopad, heard through a private PulseAudio null
+# sink. Starts PulseAudio (no system configuration, its own socket), Xvfb and Vantopad in a
+# throw-away home, records the sink's monitor while keys are typed, and decodes the recording:
+# every key must be heard, in order, the first press of each included. Then again with key
+# sounds off, when nothing may be heard. Skips (77) where PulseAudio cannot start.
+#   key-tones.sh VANTOPAD_PROGRAM
+set -euo pipefail
+vantopad=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+keys="5551234#*09"
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "key-tones: $*" >&2
+  [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2
+  exit 1
+}
+skip() { echo "key-tones: SKIP: $*"; exit 77; }
+
+# Waits up to $1 seconds for the command to succeed.
+within() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+
+for tool in pulseaudio pactl parec Xvfb xdotool; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
+done
+
+export HOME="$work/home"
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$work/share:/usr/share"
+export XDG_RUNTIME_DIR="$work/runtime"
+# The test's own X display is set below, once Xvfb runs; nothing may reach another one before.
+unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY DISPLAY
+# No session bus: one that cannot be reached, so none is started on the side.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
+export QT_QPA_PLATFORM=xcb
+unset LC_ALL
+export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
+# The product service points at a port where nothing listens, so every fetch fails at once.
+export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 no_proxy=
+mkdir -p "$XDG_CONFIG_HOME/vantopad" "$XDG_RUNTIME_DIR" "$work/etc"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+# PulseAudio of the test's own: no configuration files, a null sink and one private socket.
+# Clients find it through PULSE_SERVER and never start another.
+socket="$XDG_RUNTIME_DIR/pulse.socket"
+export PULSE_SERVER="unix:$socket"
+export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse" PULSE_STATE_PATH="$work/pulse-state"
+printf 'autospawn = no\n' > "$work/client.conf"
+export PULSE_CLIENTCONFIG="$work/client.conf"
+pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
+  --log-target=stderr \
+  -L "module-null-sink sink_name=keytones rate=44100 channels=1" \
+  -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
+  >"$work/pulseaudio.log" 2>&1 &
+echo $! > "$work/pulseaudio.pid"
+pulse_up() { timeout 2 pactl info >/dev/null 2>&1; }
+if ! within 10 pulse_up; then
+  tail -5 "$work/pulseaudio.log" >&2
+  skip "PulseAudio did not start here"
+fi
+pactl set-default-sink keytones
+
+# Xvfb writes its display number, then a line end, once it listens: the number is read only
+# when the line is whole, from a descriptor only Xvfb holds; -noreset keeps its sockets open
+# between the two runs below.
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
+  >"$work/xvfb.log" 2>&1 &
+echo $! > "$work/xvfb.pid"
+display_written() { IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]; }
+within 10 display_written || fail "Xvfb did not start"
+IFS= read -r display_number <"$work/displayfd"
+[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
+export DISPLAY=":$display_number"
+
+# Whether the null sink's latency is below 50 ms.
+sink_caught_up() {
+  local latency
+  latency=$(pactl list sinks | sed -n 's/^[[:space:]]*Latency: \([0-9]*\) usec.*/\1/p' | head -1)
+  [ -n "$latency" ] && [ "$latency" -lt 50000 ]
+}
+
+# Starts Vantopad, types the keys while recording the sink, quits it, and prints what was heard.
+# $1: the contents of Vantopad's own preference file.
+heard_while_typing() {
+  local name=$1 preferences=$2
+  # The release note was seen on an earlier launch, so nothing covers the keypad.
+  printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
+  printf '%s' "$preferences" > "$XDG_CONFIG_HOME/vantopad/vantopad.ini"
+  : > "$work/vantopad.log"
+
+  parec -d keytones.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
+    > "$work/$name.raw" 2>"$work/parec.log" &
+  local recorder=$!
+  echo "$recorder" > "$work/parec.pid"
+  # An idle null sink runs up to two seconds ahead of the clock; once recorded from, it comes
+  # back within a second or two. Tones played before then would be heard late or not at all.
+  within 10 sink_caught_up || fail "the null sink did not come back to a low latency"
+  local started=$SECONDS
+  "$vantopad" >"$work/vantopad.log" 2>&1 &
+  local program=$!
+  echo "$program" > "$work/vantopad.pid"
+
+  find_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
+  window_shown() { [ -n "$(find_window)" ]; }
+  within 20 window_shown || fail "the Vantopad window did not appear"
+  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  xdotool windowfocus --sync "$(find_window)"
+  # Keys a little apart, so each tone (0.12 s) ends before the next key.
+  local i
+  for ((i = 0; i < ${#keys}; i++)); do
+    xdotool type "${keys:i:1}"
+    sleep 0.3
+  done
+  within 5 grep -q "countryCode = US" "$work/vantopad.log" || fail "the keys did not reach Vantopad"
+  # Quitting right after a tone, with the sound output still open, ends the program at once.
+  sleep 0.2
+  xdotool key ctrl+q
+  ended() { ! kill -0 "$program" 2>/dev/null; }
+  within 10 ended || fail "Vantopad did not quit"
+  local status=0
+  wait "$program" || status=$?
+  [ "$status" = 0 ] || fail "Vantopad quit with status $status"
+  sleep 0.4
+
+  # The recording reaches the monitor in blocks: wait until it covers the time it ran.
+  local seconds=$((SECONDS - started))
+  recorded_enough() { [ "$(stat -c %s "$work/$name.raw")" -ge $((seconds * 16000)) ]; }
+  within 10 recorded_enough || fail "the recording stopped short"
+  kill -INT "$recorder" 2>/dev/null || true
+  wait "$recorder" 2>/dev/null || true
+  rm -f "$work/vantopad.pid" "$work/parec.pid"
+  # KEY_TONES_KEEP=DIR keeps the recordings and the program's log there, to listen to.
+  if [ -n "${KEY_TONES_KEEP:-}" ]; then
+    cp "$work/$name.raw" "$work/vantopad.log" "$KEY_TONES_KEEP/" 2>/dev/null || true
+    mv "$KEY_TONES_KEEP/vantopad.log" "$KEY_TONES_KEEP/$name.log" 2>/dev/null || true
+  fi
+  /usr/bin/python3 "$here/dtmf-decode.py" "$work/$name.raw"
+}
+
+heard=$(heard_while_typing sound-on $'[General]\nsound=true\n')
+echo "key-tones: typed $keys, heard '$heard' with key sounds on"
+[ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' with key sounds on"
+played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+[ "$played" = "${#keys}" ] || fail "logged $played plays for ${#keys} keys"
+
+heard=$(heard_while_typing sound-off $'[General]\nsound=false\n')
+echo "key-tones: typed $keys, heard '$heard' with key sounds off"
+[ -z "$heard" ] || fail "heard '$heard' with key sounds off"
+grep -q "sound turned off" "$work/vantopad.log" || fail "the log does not say the sound is off"
+
+echo "key-tones: passed"
