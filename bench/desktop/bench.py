@@ -311,10 +311,11 @@ class Bench:
         """The flows against a refusing and a black-holed service, under X."""
         port = self.args.port
         flows = {
-            "vantopad": ["focus", "stream:launch:%d" % self.args.stream, "key:Return",
+            # The focus repaints the field: the first timed press comes after that repaint.
+            "vantopad": ["focus", "settle:200", "stream:launch:%d" % self.args.stream, "key:Return",
                          "stream:call:%d" % self.args.stream, "key:ctrl+r",
                          "stream:redial:%d" % self.args.stream],
-            "vpdialer": ["focus", "stream:launch:%d" % self.args.stream, "key:Return",
+            "vpdialer": ["focus", "settle:200", "stream:launch:%d" % self.args.stream, "key:Return",
                          "stream:call:%d" % self.args.stream, "click:redialButton",
                          "stream:redial:%d" % self.args.stream],
         }
@@ -441,6 +442,14 @@ def spread(values, unit):
     return "%.1f ms (%.1f–%.1f)" % (middle, min(values), max(values))
 
 
+def spread_ms(values):
+    """Median (min–max) of times that may be never (inf)."""
+    if not values:
+        return "–"
+    short = lambda v: "never" if v == math.inf else ("%.1f" % v if v < 100 else "%.0f" % v)
+    return "%s ms (%s–%s)" % (short(statistics.median(values)), short(min(values)), short(max(values)))
+
+
 def median(values):
     return statistics.median(values) if values else None
 
@@ -540,15 +549,19 @@ def network_table(report, figures, held):
                       ("stall", "longest key → paint (event-loop stall)")):
         row = [name]
         for program in ("vantopad", "vpdialer"):
-            refused = median(figures.get((program, "refused", key), []))
-            holed = median(figures.get((program, "blackholed", key), []))
+            refused_values = figures.get((program, "refused", key), [])
+            holed_values = figures.get((program, "blackholed", key), [])
             if key == "stall":
-                refused = max(figures.get((program, "refused", key), []), default=None)
-                holed = max(figures.get((program, "blackholed", key), []), default=None)
+                refused = max(refused_values, default=None)
+                holed = max(holed_values, default=None)
+                cells = [ms(refused), ms(holed)]
+            else:
+                refused, holed = median(refused_values), median(holed_values)
+                cells = [spread_ms(refused_values), spread_ms(holed_values)]
             r = ratio(holed, refused)
             if holed == math.inf:
                 r = math.inf
-            row += [ms(refused), ms(holed), times(r) if r != math.inf else "∞"]
+            row += cells + [times(r) if r != math.inf else "∞"]
             if key == "stall":
                 report.goal("%s longest stall, refused service" % program_name(program), refused, 16,
                             unit="ms")
@@ -557,7 +570,7 @@ def network_table(report, figures, held):
             else:
                 report.goal("%s %s, black-holed / refused" % (program_name(program), name), r, 1.2)
         rows.append(row)
-    report.add("Against the service: medians over the rounds (the stall: the longest over all "
+    report.add("Against the service: median (min–max) over the rounds (the stall: the longest over all "
                "rounds), under Xvfb, VPDialer's panel as a window, key sounds off; the black hole "
                "held %d connections." % held)
     report.add()
@@ -578,8 +591,9 @@ def describe_machine(build):
     commit = subprocess.run(["git", "-C", os.path.dirname(os.path.abspath(__file__)), "describe",
                              "--always", "--dirty"], capture_output=True, text=True,
                             check=False).stdout.strip()
-    return "%s, %d CPUs; Qt %s; commit %s; %s" % (
-        cpu, os.cpu_count(), qt_version(), commit or "unknown", time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()))
+    return "%s, %d CPUs, load average %.1f at the start; Qt %s; commit %s; %s" % (
+        cpu, os.cpu_count(), os.getloadavg()[0], qt_version(), commit or "unknown",
+        time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()))
 
 
 def qt_version():
@@ -598,9 +612,9 @@ def main():
                         help="ms from one key press to the next (160, past the 150 ms press picture)")
     parser.add_argument("--linger", type=int, default=1000,
                         help="ms a program stays after its first paint in the start-up rounds (1000)")
-    parser.add_argument("--net-rounds", type=int, default=5, help="rounds against the service (5)")
-    parser.add_argument("--stream", type=int, default=1500,
-                        help="ms of key presses after launch, a call and redial (1500)")
+    parser.add_argument("--net-rounds", type=int, default=10, help="rounds against the service (10)")
+    parser.add_argument("--stream", type=int, default=1000,
+                        help="ms of key presses after launch, a call and redial (1000)")
     parser.add_argument("--skip", action="append", default=[], choices=["startup", "keys", "network"])
     parser.add_argument("--out", help="also write the report to this file")
     parser.add_argument("--keep", action="store_true", help="keep the throw-away folder")
