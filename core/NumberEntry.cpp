@@ -15,13 +15,23 @@ constexpr char16_t kDigitOfLetter[26] = {
 
 Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
 
-// Letters to digits on the field, then the region and its name are looked up and logged.
-std::optional<Text> prepareField(TextField& field, Locale& locale, Log& log) {
-    field.setStringValue(replaceLettersWithNumbers(field.stringValue()));
+struct PreparedField {
+    Text text;  // the field's text after letters to digits
+    std::optional<Text> regionCode;
+};
+
+// Letters to digits on the field, then the region and its name are looked up and logged. A field
+// without lower-case letters is not set again: that would change nothing but cost a relayout.
+PreparedField prepareField(TextField& field, Locale& locale, Log& log) {
+    Text text = field.stringValue();
+    Text digits = replaceLettersWithNumbers(text);
+    const bool replaced = digits != text;
+    if (replaced) field.setStringValue(digits);
     const std::optional<Text> regionCode = locale.regionCode();
     log.log(u"countryCode = " + orNull(regionCode));
     log.log(u"countryName = " + orNull(locale.displayNameForRegion(regionCode)));
-    return regionCode;
+    // The field may hold the text differently from how it was given; read what it holds.
+    return {replaced ? field.stringValue() : std::move(text), regionCode};
 }
 
 }  // namespace
@@ -56,15 +66,15 @@ Text takeFormatAwayFrom(TextView text) {
 
 void updateFieldWithKeyValue(TextField* numText, TextView value, Locale& locale, Log& log) {
     if (!numText) return;
-    const std::optional<Text> regionCode = prepareField(*numText, locale, log);
+    PreparedField field = prepareField(*numText, locale, log);
+    field.text += value;
     const PhoneNumberFormatter formatter;
-    numText->setStringValue(formatter.formatWithLocale(numText->stringValue() + Text(value),
-                                                       regionCode));
+    numText->setStringValue(formatter.formatWithLocale(field.text, field.regionCode));
 }
 
 void updateFieldAfterEdit(TextField* numTextField, TextField& edited, Locale& locale, Log& log) {
     if (!numTextField) return;
-    const std::optional<Text> regionCode = prepareField(*numTextField, locale, log);
+    const std::optional<Text> regionCode = prepareField(*numTextField, locale, log).regionCode;
     const Text editedText = edited.stringValue();
     const PhoneNumberFormatter formatter;
     numTextField->setStringValue(formatter.formatWithLocale(editedText, regionCode));

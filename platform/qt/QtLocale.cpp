@@ -24,17 +24,26 @@ std::optional<Text> QtLocale::regionOfLocaleName(std::string_view localeName) {
 std::optional<Text> QtLocale::regionCode() {
     for (const char* variable : {"LC_ALL", "LC_TELEPHONE", "LANG"}) {
         const char* value = std::getenv(variable);
-        if (value && *value) return regionOfLocaleName(value);
+        if (!value || !*value) continue;
+        if (value != localeName_) {
+            localeName_ = value;
+            region_ = regionOfLocaleName(value);
+        }
+        return region_;
     }
     return std::nullopt;
 }
 
 std::optional<Text> QtLocale::displayNameForRegion(const std::optional<Text>& regionCode) {
     if (!regionCode) return std::nullopt;
-    const QString code = QString::fromStdU16String(*regionCode);
-    const QLocale::Territory territory = QLocale::codeToTerritory(code);
-    if (territory == QLocale::AnyTerritory) return std::nullopt;
-    return QLocale::territoryToString(territory).toStdU16String();
+    if (regionCode == namedRegion_) return regionName_;
+    const QLocale::Territory territory =
+        QLocale::codeToTerritory(QString::fromStdU16String(*regionCode));
+    namedRegion_ = regionCode;
+    regionName_ = territory == QLocale::AnyTerritory
+                      ? std::nullopt
+                      : std::optional(QLocale::territoryToString(territory).toStdU16String());
+    return regionName_;
 }
 
 }  // namespace vp

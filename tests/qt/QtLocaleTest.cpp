@@ -36,12 +36,16 @@ TEST(QtLocale, RegionComesFromTheFirstSetOfLcAllLcTelephoneAndLang) {
         {nullptr, nullptr, "en_USA.UTF-8", std::nullopt},
         {nullptr, nullptr, nullptr, std::nullopt},
     };
+    // A fresh locale for each case, and one kept from case to case (it keeps its last answer).
+    QtLocale kept;
     for (const Environment& c : cases) {
         setOrUnset("LC_ALL", c.lcAll);
         setOrUnset("LC_TELEPHONE", c.lcTelephone);
         setOrUnset("LANG", c.lang);
         setenv("LANGUAGE", "fr_FR", 1);  // interface languages only: never read
         EXPECT_EQ(QtLocale().regionCode(), c.expected) << (c.lang ? c.lang : "(unset)");
+        EXPECT_EQ(kept.regionCode(), c.expected) << (c.lang ? c.lang : "(unset)");
+        EXPECT_EQ(kept.regionCode(), c.expected) << "asked twice";
     }
 }
 
@@ -50,6 +54,12 @@ TEST(QtLocale, DisplayNameOfKnownRegionsOnly) {
     EXPECT_EQ(locale.displayNameForRegion(Text(u"JP")), std::optional<Text>(u"Japan"));
     EXPECT_EQ(locale.displayNameForRegion(Text(u"ZZ")), std::nullopt);
     EXPECT_EQ(locale.displayNameForRegion(std::nullopt), std::nullopt);
+    const std::pair<Text, std::optional<Text>> inTurn[] = {
+        {u"US", u"United States"}, {u"US", u"United States"}, {u"ZZ", std::nullopt},
+        {u"ZZ", std::nullopt},     {u"GB", u"United Kingdom"}, {u"US", u"United States"}};
+    for (const auto& [code, name] : inTurn) {
+        EXPECT_EQ(locale.displayNameForRegion(code), name) << toUtf8(code);
+    }
 }
 
 }  // namespace
