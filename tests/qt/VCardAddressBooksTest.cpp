@@ -1,7 +1,11 @@
 #include "platform/qt/VCardAddressBooks.h"
 
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <optional>
 
@@ -223,17 +227,74 @@ TEST_F(VCardAddressBooksTest, AFolderThatCannotBeMadeLeavesNothingKeepsNoOneAndS
     }
 }
 
-TEST_F(VCardAddressBooksTest, AFolderWithoutWritePermissionIsNamedInTheReason) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes into any folder, so none can be refused";
-    ASSERT_TRUE(QDir().mkpath(path("book")));
-    ASSERT_EQ(::chmod(QFile::encodeName(path("book")).constData(), 0500), 0);
-    VCardAddressBooks books(path("book"));
+// A small tmpfs of the test's own; mounting needs root (CI runs as root).
+class SmallDisk {
+public:
+    SmallDisk() {
+        if (::geteuid() != 0) {
+            why = "mounting a small tmpfs needs root";
+        } else if (::mount("vantopad-test", QFile::encodeName(directory.path()).constData(),
+                           "tmpfs", 0, "size=64k,mode=0700") != 0) {
+            why = std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
+        } else {
+            mounted = true;
+        }
+    }
+    ~SmallDisk() {
+        if (mounted) ::umount2(QFile::encodeName(directory.path()).constData(), MNT_DETACH);
+    }
+    bool remountReadOnly() {
+        return ::mount(nullptr, QFile::encodeName(directory.path()).constData(), nullptr,
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+    void fill() {
+        QFile filler(directory.path() + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(1024, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+
+    QTemporaryDir directory;
+    bool mounted = false;
+    std::string why;
+};
+
+TEST_F(VCardAddressBooksTest, AFullDiskLeavesNothingBehindAndSaysSo) {
+    SmallDisk disk;
+    if (!disk.mounted) GTEST_SKIP() << disk.why;
+    const QString folder = disk.directory.path() + "/book";
+    ASSERT_TRUE(QDir().mkpath(folder));
+    disk.fill();
+    VCardAddressBooks books(folder);
+    ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(Text(8000, u'A'), u"5")));
+    EXPECT_FALSE(books.sharedAddressBook()->save());
+    EXPECT_EQ(books.sharedAddressBook()->lastError(),
+              ("the disk that holds the folder " + folder + " is full").toStdU16String());
+    EXPECT_TRUE(entriesBelow(folder).isEmpty());
+}
+
+TEST_F(VCardAddressBooksTest, AFolderThatCannotBeWrittenIsNamedInTheReason) {
+    SmallDisk disk;
+    QString folder = path("book");
+    if (disk.mounted) {
+        // Root writes into any folder whatever its mode; a read-only file system refuses it.
+        folder = disk.directory.path() + "/book";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
+    } else if (::geteuid() == 0) {
+        GTEST_SKIP() << "root writes into any folder, and " << disk.why;
+    } else {
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0500), 0);
+    }
+    VCardAddressBooks books(folder);
     ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(u"Ann", u"5")));
     EXPECT_FALSE(books.sharedAddressBook()->save());
     EXPECT_EQ(books.sharedAddressBook()->lastError(),
-              ("the folder " + path("book") + " cannot be written").toStdU16String());
-    EXPECT_TRUE(entriesBelow(path("book")).isEmpty());
-    ::chmod(QFile::encodeName(path("book")).constData(), 0700);
+              ("the folder " + folder + " cannot be written").toStdU16String());
+    EXPECT_TRUE(entriesBelow(folder).isEmpty());
+    if (!disk.mounted) ::chmod(QFile::encodeName(folder).constData(), 0700);
 }
 
 TEST_F(VCardAddressBooksTest, APersonWithoutANumberIsRefusedWithItsReason) {
