@@ -4,8 +4,6 @@
 
 namespace vp {
 
-std::string serviceUrl(const std::string& path) { return build::kServiceBaseUrl + path; }
-
 bool hasService(std::string_view baseUrl) { return !baseUrl.empty(); }
 
 void fetchServicePage(UrlFetcher& fetcher, Scheduler& scheduler, const std::string& path,

@@ -9,15 +9,12 @@
 
 namespace vp {
 
-// Pages of the product web service, below its base URL.
+// Pages of the product web service, below its base URL (fixed at build time).
 inline constexpr char kVersionDocumentPath[] = "/nums.json";
 inline constexpr char kCallPingPath[] = "/call.html";
 inline constexpr char kRedialPingPath[] = "/redial.html";
 inline constexpr char kWidgetCallPingPath[] = "/callnotif.html";
 inline constexpr char kWidgetRedialPingPath[] = "/redialnotif.html";
-
-// The service URL of a page: the base URL fixed at build time followed by the path.
-std::string serviceUrl(const std::string& path);
 
 // A build whose base URL is empty names no service: then nothing is ever requested from it.
 bool hasService(std::string_view baseUrl = build::kServiceBaseUrl);
