@@ -96,8 +96,7 @@ std::unique_ptr<Transfer> makeTransfer(std::uint64_t id, const std::string& url,
                          static_cast<curl_off_t>(CurlUrlFetcher::kMaxBodySize)) == CURLE_OK &&
         curl_easy_setopt(handle, CURLOPT_USERAGENT, transfer->userAgent.c_str()) == CURLE_OK &&
         curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, appendToBody) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer->body) == CURLE_OK &&
-        curl_easy_setopt(handle, CURLOPT_PRIVATE, transfer.get()) == CURLE_OK;
+        curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer->body) == CURLE_OK;
     if (!configured) return nullptr;
     return transfer;
 }
