@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "platform/Platform.h"
 #include "platform/qt/CurlUrlFetcher.h"
 #include "platform/qt/QtAlerts.h"
@@ -19,13 +24,15 @@ namespace vp {
 
 class QtWindow;
 
-// Every service of the Qt platform, for one program. Needs a QApplication.
-class QtPlatform {
+// Every service of the Qt platform, for one program. Needs a QApplication. Each service is cheap
+// to make: none reads a file, starts a thread or opens a connection before it is first used.
+class QtPlatform : private UrlFetcher {
 public:
     QtPlatform(const char* programName, Text version);
 
     Platform& platform() { return platform_; }
-    // The window that hiding minimises.
+    // The window that hiding minimises. Until it is first painted, the fetches the platform is
+    // asked for wait, so that libcurl and its thread start after the window is on screen.
     void setMainWindow(QtWindow* window);
 
     QtLog log;
@@ -43,6 +50,15 @@ public:
     QtLetterSet letters;
 
 private:
+    void fetch(const std::string& url, Completion completion) override;
+    void startWaitingFetches();
+
+    struct WaitingFetch {
+        std::string url;
+        Completion completion;
+    };
+    std::optional<std::vector<WaitingFetch>> waitingFetches_;  // while the window is unpainted
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Platform platform_;
 };
 
