@@ -6,8 +6,8 @@
 
 namespace vp {
 
-void AfterFirstPaint::call(QWidget* widget, std::function<void()> function) {
-    new AfterFirstPaint(widget, std::move(function));
+AfterFirstPaint* AfterFirstPaint::call(QWidget* widget, std::function<void()> function) {
+    return new AfterFirstPaint(widget, std::move(function));
 }
 
 AfterFirstPaint::AfterFirstPaint(QWidget* widget, std::function<void()> function)
@@ -19,8 +19,10 @@ bool AfterFirstPaint::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
         // The paint is still to come; the call waits until the event loop is back.
-        QTimer::singleShot(0, parent(), std::move(function_));
-        deleteLater();
+        QTimer::singleShot(0, this, [this] {
+            function_();
+            deleteLater();
+        });
     }
     return QObject::eventFilter(watched, event);
 }

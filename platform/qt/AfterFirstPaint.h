@@ -9,10 +9,11 @@ class QWidget;
 namespace vp {
 
 // Calls a function once, as soon as the widget has been painted for the first time, so that
-// work which can wait does not delay what the user sees first. Ends with the widget.
+// work which can wait does not delay what the user sees first. Deleting it (or the widget)
+// before then cancels the call.
 class AfterFirstPaint : public QObject {
 public:
-    static void call(QWidget* widget, std::function<void()> function);
+    static AfterFirstPaint* call(QWidget* widget, std::function<void()> function);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

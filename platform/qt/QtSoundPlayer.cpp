@@ -45,6 +45,7 @@ std::optional<QString> soundFile(const std::string& path) {
 QtSoundPlayer::QtSoundPlayer() : requests_(std::make_shared<TonePlayer::Requests>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
+    delete afterFirstPaint_;
     if (!thread_) return;
     QMetaObject::invokeMethod(
         player_,
@@ -98,7 +99,8 @@ void QtSoundPlayer::prepare(const std::vector<std::string>& paths) {
 }
 
 void QtSoundPlayer::prepareAfterFirstPaint(QWidget* window, const QString& folder) {
-    AfterFirstPaint::call(window, [this, folder] {
+    delete afterFirstPaint_;
+    afterFirstPaint_ = AfterFirstPaint::call(window, [this, folder] {
         std::vector<std::string> paths;
         const QDir sounds(folder);
         for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {

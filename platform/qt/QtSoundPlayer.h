@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include <cstddef>
@@ -56,6 +57,7 @@ private:
     std::shared_ptr<TonePlayer::Requests> requests_;
     std::unique_ptr<QThread> thread_;
     TonePlayer* player_ = nullptr;
+    QPointer<QObject> afterFirstPaint_;
 };
 
 }  // namespace vp

@@ -184,6 +184,18 @@ TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
     EXPECT_EQ(player.heldBytes(), 12 * 10584);
 }
 
+TEST_F(QtSoundPlayerTest, APlayerGoneBeforeTheFirstPaintLeavesNothingToCall) {
+    QWidget window;
+    {
+        QtSoundPlayer early;
+        early.prepareAfterFirstPaint(&window);
+    }
+    window.show();
+    QDeadlineTimer deadline(200);
+    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_TRUE(window.findChildren<QObject*>().isEmpty());
+}
+
 TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
     const std::vector<std::string> sounds = makeSounds(3);
     player.prepare(sounds);
