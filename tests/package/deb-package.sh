@@ -86,7 +86,7 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/vantopad" --version | grep -q '^Vantopa
 vantopad="$root/usr/bin/vantopad" vpdialer="$root/usr/bin/vpdialer"
 failed=() skipped=()
 for script in "$source_dir"/tests/e2e/vantopad-window.sh "$source_dir"/tests/e2e/vpdialer-tray.sh \
-              "$source_dir"/tests/e2e/*wayland*.sh; do
+              "$source_dir"/tests/e2e/*-wayland.sh; do
   [ -f "$script" ] || continue
   name=$(basename "$script" .sh)
   case "$name" in
