@@ -14,6 +14,7 @@ import os
 import platform
 import select
 import shutil
+import signal
 import socket
 import statistics
 import subprocess
@@ -591,8 +592,8 @@ def describe_machine(build):
     commit = subprocess.run(["git", "-C", os.path.dirname(os.path.abspath(__file__)), "describe",
                              "--always", "--dirty"], capture_output=True, text=True,
                             check=False).stdout.strip()
-    return "%s, %d CPUs, load average %.1f at the start; Qt %s; commit %s; %s" % (
-        cpu, os.cpu_count(), os.getloadavg()[0], qt_version(), commit or "unknown",
+    return "%s, %d CPUs, load average %.1f at the start, nice %d; Qt %s; commit %s; %s" % (
+        cpu, os.cpu_count(), os.getloadavg()[0], os.nice(0), qt_version(), commit or "unknown",
         time.strftime("%Y-%m-%d %H:%M UTC", time.gmtime()))
 
 
@@ -629,6 +630,8 @@ def main():
     if not args.build or not args.port:
         parser.error("--build and --port are needed")
 
+    # Stopped from outside, it still stops what it started.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("bench: stopped"))
     sandbox = Sandbox(args.keep)
     try:
         sandbox.start_xvfb()

@@ -32,6 +32,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -155,6 +156,8 @@ public:
         pid_ = fork();
         if (pid_ < 0) return false;
         if (pid_ == 0) {
+            // The program does not outlive a harness that is stopped from outside.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
             if (!options.probe.empty()) {
                 setenv("LD_PRELOAD", options.probe.c_str(), 1);
                 setenv("VP_PROBE_OUT", probeOut.c_str(), 1);
