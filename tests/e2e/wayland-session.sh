@@ -127,6 +127,21 @@ user_environment=(
     # Usage pings fail at once rather than at their time-out.
     http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
 )
+# A sanitizer build keeps its settings. Qt's Wayland client leaves its display's allocations in
+# libwayland-client when a program ends at once (a second start handing over), as the libraries
+# in the suppressions already do.
+for setting in ASAN_OPTIONS UBSAN_OPTIONS; do
+    [ -z "${!setting:-}" ] || user_environment+=("$setting=${!setting}")
+done
+if [ -n "${LSAN_OPTIONS:-}" ]; then
+    lsan_options=$LSAN_OPTIONS
+    if [[ $LSAN_OPTIONS =~ suppressions=([^:]+) ]] && [ -r "${BASH_REMATCH[1]}" ]; then
+        cat "${BASH_REMATCH[1]}" >"$work/lsan.supp"
+        echo "leak:libwayland-client.so" >>"$work/lsan.supp"
+        lsan_options=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$work/lsan.supp"}
+    fi
+    user_environment+=("LSAN_OPTIONS=$lsan_options")
+fi
 # The command line that runs a command in the desktop, in desktop_command. Each variable of the
 # desktop only once it exists: sway, for one, takes an empty SWAYSOCK as the path for its socket.
 set_desktop_command() {

@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "platform/qt/SingleInstance.h"
@@ -108,6 +109,10 @@ class Child {
 
 // How a start finds the running instance: a session bus, or none (and then the runtime folder).
 enum class Meeting { sessionBus, runtimeFolder };
+
+void PrintTo(Meeting meeting, std::ostream* out) {
+    *out << (meeting == Meeting::sessionBus ? "session bus" : "runtime folder");
+}
 
 std::string meetingName(const testing::TestParamInfo<Meeting>& info) {
     return info.param == Meeting::sessionBus ? "SessionBus" : "RuntimeFolder";
