@@ -49,11 +49,12 @@ void TodayViewController::call(View* /*sender*/) {
     if (text.empty()) return;
     const Text dialText = takeFormatAwayFrom(text);
     sendUsagePing(platform_.fetcher, kWidgetCallPingPath);
-    placeCall(platform_.workspace, platform_.alerts, dialText);
+    const bool dialled = placeCall(platform_.workspace, platform_.alerts, dialText);
     platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
     platform_.log.log(
         describe(platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey)));
-    numTextField->setStringValue(u"");
+    // A call that could not be placed keeps its number, to be called again once it can.
+    if (dialled) numTextField->setStringValue(u"");
 }
 
 void TodayViewController::returnAction(View* /*sender*/) { call(nullptr); }

@@ -174,6 +174,17 @@ TEST_F(TodayView, WithoutATelHandlerTheUserIsToldAndTheNumberIsStillStored) {
     EXPECT_EQ(fake.linesStartingWith("alert: ").size(), 1u);
     EXPECT_TRUE(fake.linesStartingWith("open: ").empty());
     EXPECT_EQ(lastNumber(), PreferenceValue(Text(u"555-1234")));
+    EXPECT_EQ(numTextField.stringValue(), u"555-1234");  // kept, to call again
+}
+
+TEST_F(TodayView, AHandlerThatCannotStartKeepsTheNumberInTheField) {
+    fake.openSucceeds = false;
+    numTextField.setStringValue(u"(555) 123-4567");
+    controller.call(nullptr);
+    EXPECT_EQ(fake.linesStartingWith("alert: ").size(), 1u);
+    EXPECT_EQ(fake.linesStartingWith("open: ").size(), 1u);
+    EXPECT_EQ(lastNumber(), PreferenceValue(Text(u"555-123-4567")));
+    EXPECT_EQ(numTextField.stringValue(), u"(555) 123-4567");
 }
 
 TEST_F(TodayView, ClearEmptiesTheFieldAndTouchesNothingElse) {
