@@ -92,7 +92,8 @@ run_session() {
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
   }
   if ! within 10 bus_named; then
-    echo "accessibility: SKIP: the AT-SPI bus launcher did not start: $(tail -3 "$work/bus.log")" >&2
+    echo "accessibility: SKIP: the AT-SPI bus launcher did not take its bus name within 10 s" \
+      "(it said: $(tail -3 "$work/bus.log" | tr '\n' ' '))" >&2
     exit 77
   fi
   local address
