@@ -4,7 +4,7 @@
 # hands over to the running window and exits.
 # Usage: vantopad-wayland.sh VANTOPAD
 set -euo pipefail
-test_name=vantopad-wayland
+test_name="vantopad-wayland"
 [ $# -eq 1 ] || { echo "usage: vantopad-wayland.sh VANTOPAD" >&2; exit 2; }
 vantopad=$(realpath "$1")
 [ -x "$vantopad" ] || { echo "$test_name: $vantopad is not a program" >&2; exit 1; }

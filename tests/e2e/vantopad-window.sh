@@ -20,6 +20,10 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "vantopad-window: $*" >&2; [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2; exit 1; }
 
+# An X client waits for its server without a bound; none may hold the test up for long.
+xdotool() { timeout 10 xdotool "$@"; }
+xwininfo() { timeout 10 xwininfo "$@"; }
+
 # Waits up to $1 seconds for the command to succeed.
 within() {
   local seconds=$1; shift
@@ -70,7 +74,7 @@ xdg-mime default test-dialler.desktop x-scheme-handler/tel
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
   >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-display_written() { IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]; }
+display_written() { IFS= read -r display_number 2>/dev/null <"$work/displayfd" && [ -n "$display_number" ]; }
 within 10 display_written || fail "Xvfb did not start"
 IFS= read -r display_number <"$work/displayfd"
 [[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
@@ -118,6 +122,6 @@ run_session() {
   kill "$other" "$first" 2>/dev/null || true
   echo "vantopad-window: passed"
 }
-export -f run_session within fail
+export -f run_session within fail xdotool xwininfo
 export work program
 dbus-run-session -- bash -c run_session

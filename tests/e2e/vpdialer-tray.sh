@@ -59,6 +59,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM
 
+# An X client waits for its server without a bound; none may hold the test up for long.
+xdotool() { timeout 10 xdotool "$@"; }
+
 # Runs the command every tenth of a second until it succeeds or the seconds are over.
 wait_for() {
     local seconds=$1

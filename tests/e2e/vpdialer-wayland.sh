@@ -6,7 +6,7 @@
 # panel forward.
 # Usage: vpdialer-wayland.sh VPDIALER VANTOPAD
 set -euo pipefail
-test_name=vpdialer-wayland
+test_name="vpdialer-wayland"
 [ $# -eq 2 ] || { echo "usage: vpdialer-wayland.sh VPDIALER VANTOPAD" >&2; exit 2; }
 vpdialer=$(realpath "$1")
 vantopad=$(realpath "$2")

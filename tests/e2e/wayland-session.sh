@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A headless Wayland desktop for the end-to-end tests, sourced by the *-wayland.sh scripts:
 # sway with its headless back end, a session bus and a throw-away home with a tel: handler that
 # writes down what it receives, all of an unprivileged user (sway refuses to run as root; as
@@ -150,9 +151,10 @@ set_desktop_command() {
     [ -z "${SWAYSOCK:-}" ] || desktop_command+=(SWAYSOCK="$SWAYSOCK")
     [ ! -S "$runtime/bus" ] || desktop_command+=(DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus")
 }
+# Runs a command in the desktop and waits for it, 20 s at most.
 as_user() {
     set_desktop_command
-    "${desktop_command[@]}" "$@"
+    timeout 20 "${desktop_command[@]}" "$@"
 }
 # Starts the command in the desktop in the background, its output to the log; its pid (the
 # program's own: setpriv and env replace themselves with it) in last_pid and in started.
