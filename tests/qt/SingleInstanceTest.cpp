@@ -290,6 +290,27 @@ TEST_P(SingleInstanceOnTheBus, TheDesktopsActivationBringsItForward) {
 INSTANTIATE_TEST_SUITE_P(Bus, SingleInstanceOnTheBus, testing::Values(Meeting::sessionBus),
                          meetingName);
 
+class SingleInstanceWithoutABus : public SingleInstanceMeeting {};
+
+TEST_P(SingleInstanceWithoutABus, AnUnfitRuntimeFolderSendsThemToTheTemporaryFolder) {
+    const QString open = runtime_.filePath(QStringLiteral("open"));
+    ASSERT_TRUE(QDir().mkpath(open));
+    ASSERT_EQ(chmod(QFile::encodeName(open).constData(), 0755), 0);
+    environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), open);
+
+    const auto first = probe(testId());
+    ASSERT_EQ(first->nextLine(), "primary");
+    const QString folder = shared_.filePath(QStringLiteral("vantopad-%1").arg(geteuid()));
+    EXPECT_TRUE(QFile::exists(folder + u'/' + testId() + ".socket"));
+    EXPECT_FALSE(QFile::exists(open + u'/' + testId() + ".socket"));
+    const auto second = probe(testId());
+    EXPECT_EQ(second->nextLine(), "secondary");
+    EXPECT_EQ(first->nextLine(), "activated");
+}
+
+INSTANTIATE_TEST_SUITE_P(NoBus, SingleInstanceWithoutABus, testing::Values(Meeting::runtimeFolder),
+                         meetingName);
+
 // In this program there is no session bus: these meet through the runtime folder.
 TEST(SingleInstanceTest, SecondInstanceInTheSameProcessActivatesTheFirst) {
     SingleInstance first(testId());
