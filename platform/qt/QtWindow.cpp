@@ -1,5 +1,6 @@
 #include "platform/qt/QtWindow.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QWindow>
@@ -25,6 +26,12 @@ void QtWindow::setTitle(TextView title) {
 
 void QtWindow::bringForward() {
     if (!window_) return;
+    // Under Wayland a program can neither raise its own window nor take the focus, and a
+    // minimised window cannot be restored; a window mapped anew is shown and focused like any
+    // new window.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland") && window_->isVisible()) {
+        window_->hide();
+    }
     window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
     window_->show();
     window_->raise();

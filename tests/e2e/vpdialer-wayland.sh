@@ -48,6 +48,12 @@ as_user timeout 10 "$vpdialer" >"$work/second.log" 2>&1 || fail "the second star
 wait_for 10 app_focused com.vantopad.VPDialer || fail "the second start did not bring the panel forward"
 [ "$(as_user swaymsg -t get_tree | grep -c '"app_id": "com.vantopad.VPDialer"')" -eq 1 ] ||
     fail "the second start opened a panel of its own"
+# In turn a second Vantopad brings the keypad window forward over the panel.
+as_user timeout 10 "$vantopad" >"$work/second-vantopad.log" 2>&1 ||
+    fail "the second Vantopad did not exit by itself"
+wait_for 10 app_focused com.vantopad.Vantopad || fail "the second Vantopad did not bring its window forward"
+[ "$(as_user swaymsg -t get_tree | grep -c '"app_id": "com.vantopad.Vantopad"')" -eq 1 ] ||
+    fail "the second Vantopad opened a window of its own"
 
 kill -0 "$vpdialer_pid" 2>/dev/null || fail "VPDialer ended during the test"
 # Closing the panel's window ends VPDialer cleanly (a leak check runs then).
