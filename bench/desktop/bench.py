@@ -398,7 +398,9 @@ def ratio(value, floor):
 def times(value):
     if value is None:
         return "–"
-    return "%.0f×" % value if value >= 10 else "%.2f×" % value
+    if value >= 10:
+        return "%.0f×" % value
+    return "%.2f×" % value if value >= 0.01 else "%.3f×" % value
 
 
 class Report:
