@@ -534,6 +534,8 @@ def keys_table(report, series, with_sound, presses):
                 report.goals.append("- Vantopad %s, %s: %d presses never repainted the field"
                                     % (text, display, missing))
             rows.append(row)
+    if not with_sound:
+        report.goals.append("- Vantopad sound on − off, key → pixels p50: not measured (see the notes)")
     report.add("Key → pixels, p50 / p99 over %d presses (Xvfb: XTest key press to the first XDamage "
                "of the number field; offscreen: key event to the end of the field's repaint). "
                "Floors: the keypad with its keys wired (Vantopad), a bare QLineEdit (VPDialer)."
