@@ -22,6 +22,7 @@ trap cleanup EXIT
 fail() {
   echo "key-tones: $*" >&2
   [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2
+  [ -n "${KEY_TONES_KEEP:-}" ] && cp "$work/vantopad.log" "$KEY_TONES_KEEP/failed.log" 2>/dev/null
   exit 1
 }
 skip() { echo "key-tones: SKIP: $*"; exit 77; }
@@ -82,7 +83,9 @@ pactl set-default-sink keytones
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
   >"$work/xvfb.log" 2>&1 &
 echo $! > "$work/xvfb.pid"
-display_written() { IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]; }
+display_written() {
+  [ -f "$work/displayfd" ] && IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]
+}
 within 10 display_written || fail "Xvfb did not start"
 IFS= read -r display_number <"$work/displayfd"
 [[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
@@ -95,23 +98,12 @@ sink_caught_up() {
   [ -n "$latency" ] && [ "$latency" -lt 50000 ]
 }
 
-# Starts Vantopad, types the keys while recording the sink, quits it, and prints what was heard.
-# $1: the contents of Vantopad's own preference file.
-heard_while_typing() {
-  local name=$1 preferences=$2
+# Starts Vantopad with key sounds as $1 says (true or false), types the keys, and quits it.
+type_keys() {
+  local sound=$1
   # The release note was seen on an earlier launch, so nothing covers the keypad.
   printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
-  printf '%s' "$preferences" > "$XDG_CONFIG_HOME/vantopad/vantopad.ini"
-  : > "$work/vantopad.log"
-
-  parec -d keytones.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
-    > "$work/$name.raw" 2>"$work/parec.log" &
-  local recorder=$!
-  echo "$recorder" > "$work/parec.pid"
-  # An idle null sink runs up to two seconds ahead of the clock; once recorded from, it comes
-  # back within a second or two. Tones played before then would be heard late or not at all.
-  within 10 sink_caught_up || fail "the null sink did not come back to a low latency"
-  local started=$SECONDS
+  printf '[General]\nsound=%s\n' "$sound" > "$XDG_CONFIG_HOME/vantopad/vantopad.ini"
   "$vantopad" >"$work/vantopad.log" 2>&1 &
   local program=$!
   echo "$program" > "$work/vantopad.pid"
@@ -127,7 +119,8 @@ heard_while_typing() {
     xdotool type "${keys:i:1}"
     sleep 0.3
   done
-  within 5 grep -q "countryCode = US" "$work/vantopad.log" || fail "the keys did not reach Vantopad"
+  all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge "${#keys}" ]; }
+  within 5 all_keys_in || fail "not every key reached Vantopad"
   # Quitting right after a tone, with the sound output still open, ends the program at once.
   sleep 0.2
   xdotool key ctrl+q
@@ -135,33 +128,61 @@ heard_while_typing() {
   within 10 ended || fail "Vantopad did not quit"
   local status=0
   wait "$program" || status=$?
+  rm -f "$work/vantopad.pid"
   [ "$status" = 0 ] || fail "Vantopad quit with status $status"
+}
+
+# Types the keys as type_keys does while recording the sink, and prints what was heard.
+heard_while_typing() {
+  local sound=$1 recording="$work/sound-$1.raw"
+  parec -d keytones.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
+    > "$recording" 2>"$work/parec.log" &
+  local recorder=$!
+  echo "$recorder" > "$work/parec.pid"
+  # An idle null sink runs up to two seconds ahead of the clock; once recorded from, it comes
+  # back within a second or two. Tones played before then would be heard late or not at all.
+  within 10 sink_caught_up || fail "the null sink did not come back to a low latency"
+  local started=$SECONDS
+  type_keys "$sound"
   sleep 0.4
 
   # The recording reaches the monitor in blocks: wait until it covers the time it ran.
   local seconds=$((SECONDS - started))
-  recorded_enough() { [ "$(stat -c %s "$work/$name.raw")" -ge $((seconds * 16000)) ]; }
+  recorded_enough() { [ "$(stat -c %s "$recording")" -ge $((seconds * 16000)) ]; }
   within 10 recorded_enough || fail "the recording stopped short"
   kill -INT "$recorder" 2>/dev/null || true
   wait "$recorder" 2>/dev/null || true
-  rm -f "$work/vantopad.pid" "$work/parec.pid"
-  # KEY_TONES_KEEP=DIR keeps the recordings and the program's log there, to listen to.
+  rm -f "$work/parec.pid"
+  # KEY_TONES_KEEP=DIR keeps the recordings and the program's logs there, to listen to.
   if [ -n "${KEY_TONES_KEEP:-}" ]; then
-    cp "$work/$name.raw" "$work/vantopad.log" "$KEY_TONES_KEEP/" 2>/dev/null || true
-    mv "$KEY_TONES_KEEP/vantopad.log" "$KEY_TONES_KEEP/$name.log" 2>/dev/null || true
+    cp "$recording" "$KEY_TONES_KEEP/" 2>/dev/null || true
+    cp "$work/vantopad.log" "$KEY_TONES_KEEP/sound-$sound.log" 2>/dev/null || true
   fi
-  /usr/bin/python3 "$here/dtmf-decode.py" "$work/$name.raw"
+  /usr/bin/python3 "$here/dtmf-decode.py" "$recording"
 }
 
-heard=$(heard_while_typing sound-on $'[General]\nsound=true\n')
+heard=$(heard_while_typing true)
 echo "key-tones: typed $keys, heard '$heard' with key sounds on"
 [ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' with key sounds on"
 played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
 [ "$played" = "${#keys}" ] || fail "logged $played plays for ${#keys} keys"
 
-heard=$(heard_while_typing sound-off $'[General]\nsound=false\n')
+heard=$(heard_while_typing false)
 echo "key-tones: typed $keys, heard '$heard' with key sounds off"
 [ -z "$heard" ] || fail "heard '$heard' with key sounds off"
-grep -q "sound turned off" "$work/vantopad.log" || fail "the log does not say the sound is off"
+off=$(grep -c "sound turned off" "$work/vantopad.log" || true)
+[ "$off" = "${#keys}" ] || fail "logged 'sound turned off' $off times for ${#keys} keys"
+
+# Without a sound server: every key still works, none is logged as played once the player has
+# looked for an output, and the program still quits at once.
+kill "$(cat "$work/pulseaudio.pid")"
+wait "$(cat "$work/pulseaudio.pid")" 2>/dev/null || true
+rm -f "$work/pulseaudio.pid"
+type_keys true
+refused=$(grep -c "sound not played: " "$work/vantopad.log" || true)
+played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+echo "key-tones: without a sound server, $refused of ${#keys} keys logged as not played"
+[ "$played" -le 1 ] && [ $((refused + played)) = "${#keys}" ] ||
+  fail "without a sound server: $refused keys not played, $played played"
 
 echo "key-tones: passed"
