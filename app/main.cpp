@@ -7,6 +7,7 @@
 
 #include "app/AppDelegate.h"
 #include "BuildSettings.h"
+#include "platform/qt/AfterFirstPaint.h"
 #include "platform/qt/CommandLine.h"
 #include "platform/qt/InterfaceLoader.h"
 #include "platform/qt/QtPlatform.h"
@@ -34,7 +35,6 @@ int main(int argc, char** argv) {
     if (!instance.tryBecomePrimary()) return 0;
 
     vp::initResources();
-    QApplication::setWindowIcon(QIcon(":/images/vantopad.png"));
     vp::InterfaceLoader description;
     if (!description.load(":/ui/Vantopad.ui")) {
         qCritical("Vantopad cannot start: its window description is missing.");
@@ -58,6 +58,9 @@ int main(int argc, char** argv) {
 
     delegate.awakeFromNib();
     window->widget()->show();
+    // Decoding the icon for the window manager waits until the keypad is on screen.
+    vp::AfterFirstPaint::call(window->widget(),
+                              [] { QApplication::setWindowIcon(QIcon(":/images/vantopad.png")); });
     // The key tones are read once the window is painted, on the sound player's own thread.
     platform.sounds.prepareAfterFirstPaint(window->widget());
     // The launch sequence runs once the window is on screen, as the event loop starts.
