@@ -82,8 +82,8 @@ bool QtSoundPlayer::play(const std::string& path) {
     }
     // Also without an output: the sound system may be back by the time the thread looks.
     if (post) {
-        QMetaObject::invokeMethod(player_, [player = player_] { player->playNext(); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            player_, [player = player_] { player->playNext(); }, Qt::QueuedConnection);
     }
     return taken;
 }
@@ -113,7 +113,8 @@ void QtSoundPlayer::prepareAfterFirstPaint(QWidget* window, const QString& folde
 bool QtSoundPlayer::waitUntilIdle(int milliseconds) {
     if (!thread_) return true;
     auto done = std::make_shared<QSemaphore>();
-    QMetaObject::invokeMethod(player_, [done] { done->release(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        player_, [done] { done->release(); }, Qt::QueuedConnection);
     return done->tryAcquire(1, milliseconds);
 }
 

@@ -40,7 +40,8 @@ public:
     // heard at once.
     void prepare(const std::vector<std::string>& paths);
     // Prepares every ".wav" of the folder once the window has been painted for the first time.
-    void prepareAfterFirstPaint(QWidget* window, const QString& folder = QStringLiteral(":/sounds"));
+    void prepareAfterFirstPaint(QWidget* window,
+                                const QString& folder = QStringLiteral(":/sounds"));
 
     // For tests: whether the thread runs, waiting for it to work through what it was given
     // so far (false if it did not within the time), and what it holds.

@@ -117,8 +117,8 @@ TEST(WavFile, ReadsTheUncompressedFormatsAndWhatIsThereOfAShortFile) {
              Case{{1, 1, 8000, 16}, 50, 100, QAudioFormat::Int16, 100},  // cut short
          }) {
         SCOPED_TRACE(c.header.bits);
-        const std::optional<WavFile> wav = WavFile::parse(wavBytes(c.header, c.frames,
-                                                                   c.declaredFrames));
+        const std::optional<WavFile> wav =
+            WavFile::parse(wavBytes(c.header, c.frames, c.declaredFrames));
         ASSERT_TRUE(wav);
         EXPECT_EQ(wav->format().sampleFormat(), c.format);
         EXPECT_EQ(wav->format().channelCount(), c.header.channels);
@@ -135,11 +135,11 @@ TEST(WavFile, RefusesWhatIsNotAnUncompressedSound) {
     const QByteArray refused[] = {
         QByteArray(),
         QByteArray("RIFF not really a sound"),
-        wavBytes({1, 1, 8000, 24}, 10, 10),   // 24 bits
-        wavBytes({2, 1, 8000, 16}, 10, 10),   // ADPCM
-        wavBytes({1, 0, 8000, 16}, 10, 10),   // no channels
-        wavBytes({1, 200, 8000, 16}, 1, 1),   // more channels than any output
-        wavBytes({1, 1, 0, 16}, 10, 10),      // no rate
+        wavBytes({1, 1, 8000, 24}, 10, 10),  // 24 bits
+        wavBytes({2, 1, 8000, 16}, 10, 10),  // ADPCM
+        wavBytes({1, 0, 8000, 16}, 10, 10),  // no channels
+        wavBytes({1, 200, 8000, 16}, 1, 1),  // more channels than any output
+        wavBytes({1, 1, 0, 16}, 10, 10),     // no rate
         noData,
         cutHeader,
         hugeChunk,
