@@ -251,6 +251,10 @@ class Bench:
             result = json.loads(finished.stdout.strip().splitlines()[-1])
         except (IndexError, ValueError):
             raise SystemExit("bench: the harness failed on %s: %s" % (program, finished.stderr[-2000:]))
+        if self.args.raw:
+            with open(self.args.raw, "a") as raw:
+                raw.write(json.dumps({"program": program, "x11": x11, "sound": sound,
+                                      "steps": list(steps) or probe_steps, "result": result}) + "\n")
         for error in result["errors"]:
             self.notes.append("%s (%s): %s" % (program, "Xvfb" if x11 else "offscreen", error))
         return result
@@ -622,6 +626,7 @@ def main():
                         help="ms of key presses after launch, a call and redial (1000)")
     parser.add_argument("--skip", action="append", default=[], choices=["startup", "keys", "network"])
     parser.add_argument("--out", help="also write the report to this file")
+    parser.add_argument("--raw", help="append every run's steps and measurements to this file (JSON lines)")
     parser.add_argument("--keep", action="store_true", help="keep the throw-away folder")
     parser.add_argument("--free-port", action="store_true", help="print a free local port and exit")
     parser.add_argument("--port-free", type=int, help="exit 0 when this local port is free")
