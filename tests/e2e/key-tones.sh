@@ -71,20 +71,25 @@ pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=f
   >"$work/pulseaudio.log" 2>&1 &
 echo $! > "$work/pulseaudio.pid"
 pulse_up() { timeout 2 pactl info >/dev/null 2>&1; }
-if ! within 10 pulse_up; then
+# Waits while it runs and does not answer yet.
+pulse_settled() { ! kill -0 "$(cat "$work/pulseaudio.pid")" 2>/dev/null || pulse_up; }
+within 10 pulse_settled || true
+if ! pulse_up; then
   tail -5 "$work/pulseaudio.log" >&2
   skip "PulseAudio did not start here"
 fi
-pactl set-default-sink keytones
+# The null sink is the only one, so it is the default already; this only makes sure.
+pactl set-default-sink keytones || true
 
 # Xvfb writes its display number, then a line end, once it listens: the number is read only
 # when the line is whole, from a descriptor only Xvfb holds; -noreset keeps its sockets open
-# between the two runs below.
+# between the runs below.
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
   >"$work/xvfb.log" 2>&1 &
 echo $! > "$work/xvfb.pid"
 display_written() {
-  [ -f "$work/displayfd" ] && IFS= read -r display_number <"$work/displayfd" && [ -n "$display_number" ]
+  [ -f "$work/displayfd" ] && IFS= read -r display_number <"$work/displayfd" &&
+    [ -n "$display_number" ]
 }
 within 10 display_written || fail "Xvfb did not start"
 IFS= read -r display_number <"$work/displayfd"
