@@ -9,76 +9,16 @@ set -euo pipefail
 program=
 if [ -d "$1" ]; then build=$(cd "$1" && pwd); else program=$(realpath "$1"); fi
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "vantopad-window: $*" >&2; [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2; exit 1; }
-
-# An X client waits for its server without a bound; none may hold the test up for long.
-xdotool() { timeout 10 xdotool "$@"; }
-xwininfo() { timeout 10 xwininfo "$@"; }
-
-# Waits up to $1 seconds for the command to succeed.
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
+test_name=vantopad-window
+source "$(dirname "$(realpath "$0")")/x11-session.sh"
 
 if [ -z "$program" ]; then
   cmake --install "$build" --prefix "$work/prefix" >/dev/null
   program="$work/prefix/bin/vantopad"
 fi
-prefix=$(dirname "$(dirname "$program")")
-
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$prefix/share:/usr/share"
-export XDG_RUNTIME_DIR="$work/runtime"
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-unset LC_ALL
-export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
-mkdir -p "$XDG_CONFIG_HOME/vantopad" "$XDG_DATA_HOME/applications" "$XDG_RUNTIME_DIR" "$work/etc"
-chmod 700 "$XDG_RUNTIME_DIR"
-
-# The release note was seen on an earlier launch, so nothing covers the keypad.
-printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
-
-cat > "$work/dialler" <<SCRIPT
-#!/bin/sh
-printf '%s\n' "\$1" >> "$work/dialled"
-SCRIPT
-chmod +x "$work/dialler"
-cat > "$XDG_DATA_HOME/applications/test-dialler.desktop" <<ENTRY
-[Desktop Entry]
-Type=Application
-Name=Test Dialler
-Exec=$work/dialler %u
-MimeType=x-scheme-handler/tel;
-ENTRY
-xdg-mime default test-dialler.desktop x-scheme-handler/tel
-
-# Xvfb writes its display number, then a line end, once it listens: the number is read only
-# when the line is whole, from a descriptor only Xvfb holds. -noreset: the server does not start
-# over each time its last client leaves, between two of the calls below.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
-  >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-display_written() { IFS= read -r display_number 2>/dev/null <"$work/displayfd" && [ -n "$display_number" ]; }
-within 10 display_written || fail "Xvfb did not start"
-IFS= read -r display_number <"$work/displayfd"
-[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
-export DISPLAY=":$display_number"
+use_throwaway_home "$(dirname "$(dirname "$program")")/share"
+register_tel_recorder
+start_xvfb
 
 run_session() {
   set -euo pipefail
@@ -122,6 +62,6 @@ run_session() {
   kill "$other" "$first" 2>/dev/null || true
   echo "vantopad-window: passed"
 }
-export -f run_session within fail xdotool xwininfo
-export work program
+export -f run_session
+export program
 dbus-run-session -- bash -c run_session

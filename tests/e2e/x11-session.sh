@@ -1,0 +1,89 @@
+# What the end-to-end tests under Xvfb share, sourced by them after setting test_name: a
+# throw-away work folder whose processes are stopped on exit, bounded waits, a fresh home with a
+# recording tel: handler, and an Xvfb of the test's own.
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/$test_name.XXXXXX")
+pids=()  # stopped on exit, as are those whose ids are written to $work/*.pid
+cleanup() {
+  local file pid
+  for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "$test_name: $*" >&2
+  [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2
+  exit 1
+}
+skip() { echo "$test_name: SKIP: $*" >&2; exit 77; }
+
+# An X client waits for its server without a bound; none may hold the test up for long.
+xdotool() { timeout 10 xdotool "$@"; }
+xwininfo() { timeout 10 xwininfo "$@"; }
+
+# Waits up to $1 seconds for the command to succeed.
+within() {
+  local seconds=$1; shift
+  local deadline=$((SECONDS + seconds))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.1
+  done
+}
+export -f within fail skip xdotool xwininfo
+export work test_name
+
+# A fresh home that knows no desktop, the programs' data found under $1 (a prefix's share
+# folder), the product service reached through a port where nothing listens (every fetch fails
+# at once), and the release note already seen, so no sheet covers the keypad.
+use_throwaway_home() {
+  export HOME="$work/home"
+  export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+  export XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$1:/usr/share"
+  export XDG_RUNTIME_DIR="$work/runtime"
+  # The test's own X display is set once its Xvfb runs; nothing may reach another one before.
+  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY DISPLAY
+  export QT_QPA_PLATFORM=xcb
+  unset LC_ALL
+  export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
+  export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 no_proxy=
+  mkdir -p "$XDG_CONFIG_HOME/vantopad" "$XDG_DATA_HOME/applications" "$XDG_RUNTIME_DIR" "$work/etc"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  printf '[General]\nopenedYet0556="YES"\n' >"$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
+}
+
+# The desktop's tel: handler: writes each URL it is given, a line each, to $work/dialled.
+register_tel_recorder() {
+  cat >"$work/dialler" <<SCRIPT
+#!/bin/sh
+printf '%s\n' "\$1" >> "$work/dialled"
+SCRIPT
+  chmod +x "$work/dialler"
+  cat >"$XDG_DATA_HOME/applications/test-dialler.desktop" <<ENTRY
+[Desktop Entry]
+Type=Application
+Name=Test Dialler
+Exec=$work/dialler %u
+MimeType=x-scheme-handler/tel;
+ENTRY
+  xdg-mime default test-dialler.desktop x-scheme-handler/tel
+}
+
+# Starts an Xvfb of the test's own on a free display and exports DISPLAY. Xvfb writes its display
+# number, then a line end, once it listens: the number is read only when the line is whole, from
+# a descriptor only Xvfb holds. -noreset: the server does not start over each time its last
+# client leaves.
+start_xvfb() {
+  command -v Xvfb >/dev/null || skip "Xvfb is not installed"
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
+    >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  display_written() { IFS= read -r display_number 2>/dev/null <"$work/displayfd" && [ -n "$display_number" ]; }
+  within 10 display_written || fail "Xvfb did not start"
+  IFS= read -r display_number <"$work/displayfd"
+  [[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
+  export DISPLAY=":$display_number"
+}
