@@ -10,52 +10,22 @@ vantopad=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 keys="5551234#*09"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+test_name=key-tones
+source "$here/x11-session.sh"
 fail() {
   echo "key-tones: $*" >&2
   [ -f "$work/vantopad.log" ] && tail -20 "$work/vantopad.log" >&2
   [ -n "${KEY_TONES_KEEP:-}" ] && cp "$work/vantopad.log" "$KEY_TONES_KEEP/failed.log" 2>/dev/null
   exit 1
 }
-skip() { echo "key-tones: SKIP: $*"; exit 77; }
-
-# Waits up to $1 seconds for the command to succeed.
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 
 for tool in pulseaudio pactl parec Xvfb xdotool; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
 
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$work/share:/usr/share"
-export XDG_RUNTIME_DIR="$work/runtime"
-# The test's own X display is set below, once Xvfb runs; nothing may reach another one before.
-unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY DISPLAY
+use_throwaway_home "$work/share"
 # No session bus: one that cannot be reached, so none is started on the side.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"
-export QT_QPA_PLATFORM=xcb
-unset LC_ALL
-export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
-# The product service points at a port where nothing listens, so every fetch fails at once.
-export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9 no_proxy=
-mkdir -p "$XDG_CONFIG_HOME/vantopad" "$XDG_RUNTIME_DIR" "$work/etc"
-chmod 700 "$XDG_RUNTIME_DIR"
 
 # PulseAudio of the test's own: no configuration files, a null sink and one private socket.
 # Clients find it through PULSE_SERVER and never start another.
@@ -81,20 +51,7 @@ fi
 # The null sink is the only one, so it is the default already; this only makes sure.
 pactl set-default-sink keytones || true
 
-# Xvfb writes its display number, then a line end, once it listens: the number is read only
-# when the line is whole, from a descriptor only Xvfb holds; -noreset keeps its sockets open
-# between the runs below.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/displayfd" \
-  >"$work/xvfb.log" 2>&1 &
-echo $! > "$work/xvfb.pid"
-display_written() {
-  [ -f "$work/displayfd" ] && IFS= read -r display_number <"$work/displayfd" &&
-    [ -n "$display_number" ]
-}
-within 10 display_written || fail "Xvfb did not start"
-IFS= read -r display_number <"$work/displayfd"
-[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
-export DISPLAY=":$display_number"
+start_xvfb
 
 # Whether the null sink's latency is below 50 ms.
 sink_caught_up() {
