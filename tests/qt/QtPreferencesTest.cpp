@@ -1,7 +1,6 @@
 #include "platform/qt/QtPreferences.h"
 
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,13 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 
 #include "core/Defaults.h"
 #include "platform/Log.h"
+#include "tests/qt/support/SmallFileSystem.h"
 
 namespace vp {
 namespace {
@@ -222,52 +221,8 @@ TEST_F(QtPreferencesTest, StaleTemporariesOfKilledWritersAreRemovedByTheNextWrit
     EXPECT_TRUE(QFileInfo::exists(suitePath() + ".lock"));
 }
 
-// A small file system of our own, mounted for one test; needs root (CI runs as root).
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const QString& options) {
-        if (::geteuid() != 0) {
-            why = "mounting a small tmpfs needs root";
-            return;
-        }
-        if (!directory.isValid()) {
-            why = "no temporary folder";
-            return;
-        }
-        const QByteArray where = QFile::encodeName(directory.path());
-        if (::mount("vantopad-test", where.constData(), "tmpfs", 0,
-                    options.toUtf8().constData()) != 0) {
-            why = std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
-            return;
-        }
-        mounted = true;
-    }
-    ~SmallFileSystem() {
-        if (mounted) ::umount2(QFile::encodeName(directory.path()).constData(), MNT_DETACH);
-    }
-    bool remountReadOnly() {
-        return ::mount(nullptr, QFile::encodeName(directory.path()).constData(), nullptr,
-                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    // Fills the file system until at most `leave` bytes are free.
-    void fill(qint64 leave) {
-        QFile filler(directory.path() + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(4096, 'x');
-        for (;;) {
-            if (QStorageInfo(directory.path()).bytesAvailable() <= leave) return;
-            if (filler.write(block) != block.size()) return;
-        }
-    }
-    QString path() const { return directory.path(); }
-
-    QTemporaryDir directory;
-    bool mounted = false;
-    std::string why;
-};
-
 TEST_F(QtPreferencesTest, AFullDiskKeepsTheEarlierFileWholeAndSaysSo) {
-    SmallFileSystem disk("size=256k,mode=0700");
+    SmallFileSystem disk;
     if (!disk.mounted) GTEST_SKIP() << disk.why;
     RecordingLog diskLog;
     QtPreferences onDisk(disk.path() + "/vantopad", &diskLog);
@@ -297,7 +252,7 @@ TEST_F(QtPreferencesTest, AFullDiskKeepsTheEarlierFileWholeAndSaysSo) {
 }
 
 TEST_F(QtPreferencesTest, AReadOnlyFolderKeepsTheEarlierValueAndSaysSo) {
-    SmallFileSystem disk("size=256k,mode=0700");
+    SmallFileSystem disk;
     if (!disk.mounted) GTEST_SKIP() << disk.why;
     RecordingLog diskLog;
     QtPreferences onDisk(disk.path() + "/vantopad", &diskLog);

@@ -1,6 +1,5 @@
 #include "platform/qt/VCardAddressBooks.h"
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include <QUuid>
 
 #include "platform/qt/VCardFolder.h"
+#include "tests/qt/support/SmallFileSystem.h"
 
 namespace vp {
 namespace {
@@ -227,43 +227,10 @@ TEST_F(VCardAddressBooksTest, AFolderThatCannotBeMadeLeavesNothingKeepsNoOneAndS
     }
 }
 
-// A small tmpfs of the test's own; mounting needs root (CI runs as root).
-class SmallDisk {
-public:
-    SmallDisk() {
-        if (::geteuid() != 0) {
-            why = "mounting a small tmpfs needs root";
-        } else if (::mount("vantopad-test", QFile::encodeName(directory.path()).constData(),
-                           "tmpfs", 0, "size=64k,mode=0700") != 0) {
-            why = std::string("tmpfs cannot be mounted here: ") + std::strerror(errno);
-        } else {
-            mounted = true;
-        }
-    }
-    ~SmallDisk() {
-        if (mounted) ::umount2(QFile::encodeName(directory.path()).constData(), MNT_DETACH);
-    }
-    bool remountReadOnly() {
-        return ::mount(nullptr, QFile::encodeName(directory.path()).constData(), nullptr,
-                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-    void fill() {
-        QFile filler(directory.path() + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(1024, 'x');
-        while (filler.write(block) == block.size()) {
-        }
-    }
-
-    QTemporaryDir directory;
-    bool mounted = false;
-    std::string why;
-};
-
 TEST_F(VCardAddressBooksTest, AFullDiskLeavesNothingBehindAndSaysSo) {
-    SmallDisk disk;
+    SmallFileSystem disk("size=64k,mode=0700");
     if (!disk.mounted) GTEST_SKIP() << disk.why;
-    const QString folder = disk.directory.path() + "/book";
+    const QString folder = disk.path() + "/book";
     ASSERT_TRUE(QDir().mkpath(folder));
     disk.fill();
     VCardAddressBooks books(folder);
@@ -275,11 +242,11 @@ TEST_F(VCardAddressBooksTest, AFullDiskLeavesNothingBehindAndSaysSo) {
 }
 
 TEST_F(VCardAddressBooksTest, AFolderThatCannotBeWrittenIsNamedInTheReason) {
-    SmallDisk disk;
+    SmallFileSystem disk("size=64k,mode=0700");
     QString folder = path("book");
     if (disk.mounted) {
         // Root writes into any folder whatever its mode; a read-only file system refuses it.
-        folder = disk.directory.path() + "/book";
+        folder = disk.path() + "/book";
         ASSERT_TRUE(QDir().mkpath(folder));
         ASSERT_TRUE(disk.remountReadOnly()) << std::strerror(errno);
     } else if (::geteuid() == 0) {
