@@ -356,6 +356,8 @@ class Bench:
                             if value is not None:
                                 figures.setdefault((program, service, key), []).append(
                                     math.inf if value < 0 else value)
+                        presses = [v for s in series.values() for v in s]
+                        figures.setdefault((program, service, "presses"), []).extend(presses)
             finally:
                 if hole:
                     hole.close()
@@ -549,6 +551,13 @@ def keys_table(report, series, with_sound, presses):
                   "ratio"], rows)
 
 
+def over_a_frame(figures, program, service):
+    """How many of all the presses took longer than 16 ms."""
+    presses = figures.get((program, service, "presses"), [])
+    slow = sum(1 for v in presses if v < 0 or v > 16)
+    return " (%d of %d over 16 ms)" % (slow, len(presses)) if presses else ""
+
+
 def network_table(report, figures, held):
     rows = []
     for key, name in (("paint_after_map", "map → first paint"),
@@ -563,7 +572,8 @@ def network_table(report, figures, held):
             if key == "stall":
                 refused = max(refused_values, default=None)
                 holed = max(holed_values, default=None)
-                cells = [ms(refused), ms(holed)]
+                cells = [ms(refused) + over_a_frame(figures, program, "refused"),
+                         ms(holed) + over_a_frame(figures, program, "blackholed")]
             else:
                 refused, holed = median(refused_values), median(holed_values)
                 cells = [spread_ms(refused_values), spread_ms(holed_values)]
