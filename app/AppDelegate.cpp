@@ -165,12 +165,7 @@ void AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::addNum(View* sender) {
     if (!sender) return;
     const std::int64_t tag = sender->tag();
-    if (tag != kDeleteTag) {
-        if (backgroundImageView) {
-            backgroundImageView->setImageNamed(std::to_string(tag) + "down.png");
-        }
-        platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
-    }
+    if (tag != kDeleteTag) showPressPicture(tag);
     const Text text = numberText();
     if (text.size() < kFieldLengthLimit) {
         View* keyView = backgroundView ? backgroundView->viewWithTag(tag) : nullptr;
@@ -195,13 +190,17 @@ void AppDelegate::addNum(View* sender) {
 
 void AppDelegate::addPlus(View* /*sender*/) {
     constexpr std::int64_t kZeroTag = 0;
-    if (backgroundImageView) backgroundImageView->setImageNamed("0down.png");
-    platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
+    showPressPicture(kZeroTag);
     if (numberText().size() >= kFieldLengthLimit) return;
     View* keyView = backgroundView ? backgroundView->viewWithTag(kZeroTag) : nullptr;
     changeFieldWithValue(u"+");
     playSoundWithSoundName(keyView, "0");
     handleDeleteButton();
+}
+
+void AppDelegate::showPressPicture(std::int64_t tag) {
+    if (backgroundImageView) backgroundImageView->setImageNamed(std::to_string(tag) + "down.png");
+    platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
 }
 
 void AppDelegate::deleteFromMenu(View* /*sender*/) {

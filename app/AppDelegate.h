@@ -101,6 +101,8 @@ public:
     void showAbout(View* sender);
 
 private:
+    // The key's press picture, reset 0.15 s later.
+    void showPressPicture(std::int64_t tag);
     Text numberText() const;
     void setNumberText(TextView text);
 
