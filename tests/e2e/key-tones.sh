@@ -66,15 +66,10 @@ type_keys() {
   # The release note was seen on an earlier launch, so nothing covers the keypad.
   printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
   printf '[General]\nsound=%s\n' "$sound" > "$XDG_CONFIG_HOME/vantopad/vantopad.ini"
-  "$vantopad" >"$work/vantopad.log" 2>&1 &
-  local program=$!
-  echo "$program" > "$work/vantopad.pid"
-
-  find_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
-  window_shown() { [ -n "$(find_window)" ]; }
-  within 20 window_shown || fail "the Vantopad window did not appear"
-  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
-  xdotool windowfocus --sync "$(find_window)"
+  start_vantopad "$vantopad" vantopad
+  local program
+  program=$(cat "$work/vantopad.pid")
+  xdotool windowfocus --sync "$(vantopad_window)"
   # Keys a little apart, so each tone (0.12 s) ends before the next key.
   local i
   for ((i = 0; i < ${#keys}; i++)); do

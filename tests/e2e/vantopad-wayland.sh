@@ -18,13 +18,7 @@ wait_for 10 app_focused com.vantopad.Vantopad || fail "Vantopad's window did not
 # The launch check has ended once it logs; keys typed before are taken all the same.
 wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
 
-type_keys 5551234567
-wait_for 5 grep -q "countryCode = US" "$work/vantopad.log" || fail "the keys did not reach Vantopad"
-type_keys -k Return
-wait_for 15 test -s "$dialled" || fail "the tel: handler got nothing"
-sleep 0.5  # a second, wrong link would come at once
-[ "$(cat "$dialled")" = "tel:555-123-4567" ] ||
-    fail "the handler got '$(paste -sd ' ' "$dialled")' instead of tel:555-123-4567"
+dial_by_keyboard "$work/vantopad.log"
 
 # A second start reaches the first through the session bus and exits by itself.
 as_user timeout 10 "$vantopad" >"$work/second.log" 2>&1 ||

@@ -22,16 +22,11 @@ start_xvfb
 
 run_session() {
   set -euo pipefail
-  "$program" >"$work/vantopad.log" 2>&1 &
-  local first=$!
-  echo "$first" > "$work/first.pid"
-  find_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
-  window_shown() { [ -n "$(find_window)" ]; }
-  within 20 window_shown || fail "the Vantopad window did not appear"
-  local window
-  window=$(find_window)
   # The launch check has ended once it logs; keys typed before are taken all the same.
-  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  start_vantopad "$program" first
+  local first window
+  first=$(cat "$work/first.pid")
+  window=$(vantopad_window)
 
   xdotool windowfocus --sync "$window"
   xdotool type --delay 40 "5551234567"

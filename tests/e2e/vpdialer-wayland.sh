@@ -22,13 +22,7 @@ wait_for 20 app_window com.vantopad.VPDialer || fail "VPDialer's panel did not a
 wait_for 10 app_focused com.vantopad.VPDialer || fail "VPDialer's panel did not get the focus"
 wait_for 10 grep -q "is last one called" "$work/vpdialer.log" || fail "the panel got no widget update"
 
-type_keys 5551234567
-wait_for 5 grep -q "countryCode = US" "$work/vpdialer.log" || fail "the keys did not reach VPDialer"
-type_keys -k Return
-wait_for 10 test -s "$dialled" || fail "no tel: link reached the handler"
-sleep 0.5  # a second, wrong link would come at once
-[ "$(cat "$dialled")" = "tel:555-123-4567" ] ||
-    fail "the handler received '$(paste -sd ' ' "$dialled")' instead of 'tel:555-123-4567'"
+dial_by_keyboard "$work/vpdialer.log"
 
 # No pointer on a headless seat: the Keypad button is reached with the keyboard, after Call,
 # Redial and Clear in the panel's focus order.

@@ -225,3 +225,16 @@ sys.exit(1)' "$1"
 type_keys() {
     as_user wtype -s 300 "$@"
 }
+
+# Types 5551234567, then Return, into the focused window, and checks that the tel: handler got
+# exactly tel:555-123-4567. $1 is the program's log, which shows each key as it is formatted.
+dial_by_keyboard() {
+    local log=$1
+    type_keys 5551234567
+    wait_for 5 grep -q "countryCode = US" "$log" || fail "the keys did not reach the program"
+    type_keys -k Return
+    wait_for 15 test -s "$dialled" || fail "the tel: handler got nothing"
+    sleep 0.5  # a second, wrong link would come at once
+    [ "$(cat "$dialled")" = "tel:555-123-4567" ] ||
+        fail "the handler got '$(paste -sd ' ' "$dialled")' instead of tel:555-123-4567"
+}

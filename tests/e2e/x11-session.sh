@@ -32,7 +32,19 @@ within() {
     sleep 0.1
   done
 }
-export -f within fail skip xdotool xwininfo
+# The id of Vantopad's visible window, or nothing.
+vantopad_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
+
+# Starts the program $1 with its log in $work/vantopad.log and its process id in $work/$2.pid,
+# and waits until its window shows and its launch check has ended.
+start_vantopad() {
+  "$1" >"$work/vantopad.log" 2>&1 &
+  echo $! >"$work/$2.pid"
+  vantopad_shown() { [ -n "$(vantopad_window)" ]; }
+  within 20 vantopad_shown || fail "the Vantopad window did not appear"
+  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+}
+export -f within fail skip xdotool xwininfo vantopad_window start_vantopad
 export work test_name
 
 # A fresh home that knows no desktop, the programs' data found under $1 (a prefix's share
