@@ -90,9 +90,11 @@ Outlets AppDelegate::outlets() {
     Outlets outlets;
     outlets.textFields = {{"numText", &numText}, {"captureField", &captureField}};
     outlets.views = {{"backgroundView", &backgroundView}};
-    for (auto [name, outlet] : {std::pair{"backgroundImageView", &backgroundImageView},
-                                {"backImageView", &backImageView}}) {
-        outlets.imageViews[name] = [this, outlet](ImageView* view, const std::string& className) {
+    for (const auto& entry : {std::pair{"backgroundImageView", &backgroundImageView},
+                              {"backImageView", &backImageView}}) {
+        ImageView** outlet = entry.second;
+        outlets.imageViews[entry.first] = [this, outlet](ImageView* view,
+                                                         const std::string& className) {
             if (view && className == "VPImageView") {
                 movableImageViews_.push_back(std::make_unique<VPImageView>(*view));
                 view = movableImageViews_.back().get();

@@ -7,12 +7,12 @@
 
 #include "app/AppDelegate.h"
 #include "BuildSettings.h"
-#include "platform/qt/AfterFirstPaint.h"
-#include "platform/qt/CommandLine.h"
-#include "platform/qt/InterfaceLoader.h"
+#include "platform/qt/ui/AfterFirstPaint.h"
+#include "platform/qt/desktop/CommandLine.h"
+#include "platform/qt/ui/InterfaceLoader.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtWindow.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/ui/QtWindow.h"
+#include "platform/qt/desktop/SingleInstance.h"
 #include "resources/Resources.h"
 
 int main(int argc, char** argv) {

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "BuildSettings.h"
-#include "platform/qt/CommandLine.h"
-#include "platform/qt/InterfaceLoader.h"
-#include "platform/qt/PanelHost.h"
+#include "platform/qt/desktop/CommandLine.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/desktop/SingleInstance.h"
 #include "resources/Resources.h"
 #include "widget/TodayViewController.h"
 

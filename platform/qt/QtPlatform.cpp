@@ -1,7 +1,7 @@
 #include "platform/qt/QtPlatform.h"
 
-#include "platform/qt/AfterFirstPaint.h"
-#include "platform/qt/QtWindow.h"
+#include "platform/qt/ui/AfterFirstPaint.h"
+#include "platform/qt/ui/QtWindow.h"
 
 #include <QTimer>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/CurlUrlFetcher.h"
+#include "platform/qt/net/CurlUrlFetcher.h"
 
 #include <dirent.h>
 

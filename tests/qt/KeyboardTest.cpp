@@ -20,9 +20,9 @@
 
 #include "app/AppDelegate.h"
 #include "core/NumberEntry.h"
-#include "platform/qt/InterfaceLoader.h"
-#include "platform/qt/KeyboardKeys.h"
-#include "platform/qt/QtImageView.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/ui/KeyboardKeys.h"
+#include "platform/qt/ui/QtImageView.h"
 #include "resources/Resources.h"
 #include "tests/fake/FakePlatform.h"
 #include "widget/TodayViewController.h"

@@ -9,7 +9,7 @@
 #include <QWidget>
 
 #include "app/AppDelegate.h"
-#include "platform/qt/InterfaceLoader.h"
+#include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
 #include "tests/fake/FakePlatform.h"
 

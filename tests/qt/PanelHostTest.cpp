@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/InterfaceLoader.h"
-#include "platform/qt/PanelHost.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/desktop/PanelHost.h"
 #include "resources/Resources.h"
 #include "tests/fake/FakePlatform.h"
 #include "widget/TodayViewController.h"

@@ -1,4 +1,4 @@
-#include "platform/qt/QtAlerts.h"
+#include "platform/qt/ui/QtAlerts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtLocale.h"
+#include "platform/qt/base/QtLocale.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtLog.h"
+#include "platform/qt/base/QtLog.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

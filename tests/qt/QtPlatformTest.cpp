@@ -9,7 +9,7 @@
 #include <string>
 
 #include "BuildSettings.h"
-#include "platform/qt/QtWindow.h"
+#include "platform/qt/ui/QtWindow.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TestDesktop.h"
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtPreferences.h"
+#include "platform/qt/storage/QtPreferences.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "platform/qt/QtScheduler.h"
+#include "platform/qt/base/QtScheduler.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/qt/QtSoundPlayer.h"
+#include "platform/qt/sound/QtSoundPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/WavFile.h"
+#include "platform/qt/sound/WavFile.h"
 #include "resources/Resources.h"
 
 namespace vp {

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/QtWorkspace.h"
+#include "platform/qt/desktop/QtWorkspace.h"
 
 namespace vp {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/PictureLabel.h"
+#include "platform/qt/ui/PictureLabel.h"
 #include "resources/Resources.h"
 #include "resources/tools/KeypadLayout.h"
 

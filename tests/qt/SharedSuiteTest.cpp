@@ -5,7 +5,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include "platform/qt/QtPreferences.h"
+#include "platform/qt/storage/QtPreferences.h"
 
 namespace vp {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/qt/SiblingProgram.h"
+#include "platform/qt/desktop/SiblingProgram.h"
 
 namespace vp {
 namespace {

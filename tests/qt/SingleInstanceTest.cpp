@@ -27,7 +27,7 @@
 #include <ostream>
 #include <vector>
 
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/desktop/SingleInstance.h"
 
 namespace vp {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/qt/VCardAddressBooks.h"
+#include "platform/qt/contacts/VCardAddressBooks.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <QUuid>
 
-#include "platform/qt/VCardFolder.h"
+#include "platform/qt/contacts/VCardFolder.h"
 #include "tests/qt/support/SmallFileSystem.h"
 
 namespace vp {

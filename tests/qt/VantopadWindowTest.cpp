@@ -18,10 +18,10 @@
 
 #include "app/AppDelegate.h"
 #include "BuildSettings.h"
-#include "platform/qt/InterfaceLoader.h"
-#include "platform/qt/QtImageView.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/ui/QtImageView.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/QtWindow.h"
+#include "platform/qt/ui/QtWindow.h"
 #include "resources/Resources.h"
 #include "tests/qt/support/LoopbackHttpServer.h"
 #include "tests/qt/support/TestDesktop.h"

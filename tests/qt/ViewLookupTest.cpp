@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/qt/InterfaceLoader.h"
+#include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
 
 namespace vp {

@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "platform/qt/InterfaceLoader.h"
-#include "platform/qt/QtView.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/ui/QtView.h"
 #include "resources/Resources.h"
 #include "tests/fake/FakePlatform.h"
 

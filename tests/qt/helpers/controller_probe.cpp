@@ -6,7 +6,7 @@
 #include <string>
 
 #include "app/AppDelegate.h"
-#include "platform/qt/QtPreferences.h"
+#include "platform/qt/storage/QtPreferences.h"
 #include "tests/fake/FakePlatform.h"
 #include "widget/TodayViewController.h"
 

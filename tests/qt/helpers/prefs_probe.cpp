@@ -6,7 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/QtPreferences.h"
+#include "platform/qt/storage/QtPreferences.h"
 
 int main(int argc, char** argv) {
     if (argc < 5) return 2;

@@ -19,7 +19,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/qt/SingleInstance.h"
+#include "platform/qt/desktop/SingleInstance.h"
 
 namespace {
 

@@ -1,0 +1,215 @@
+#include "platform/qt/desktop/PanelHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QtGlobal>
+
+#include <utility>
+
+namespace vp {
+
+namespace {
+
+constexpr int kGapToIcon = 4;
+// A click on the icon that comes this soon after the panel lost focus was the click that took it.
+constexpr qint64 kClickAfterDeactivationMilliseconds = 300;
+
+// Watches one update's completion handler, which must be called exactly once: a second call is
+// reported (once) and otherwise ignored, as is a handler let go without being called.
+class CompletionCheck {
+public:
+    CompletionCheck() = default;
+    CompletionCheck(const CompletionCheck&) = delete;
+    CompletionCheck& operator=(const CompletionCheck&) = delete;
+    ~CompletionCheck() {
+        if (!called_) qWarning("The panel's update ended without calling its completion handler.");
+    }
+
+    void handlerCalled() {
+        if (!called_) {
+            called_ = true;
+        } else if (!reportedRepeat_) {
+            reportedRepeat_ = true;
+            qWarning("The panel's update called its completion handler more than once.");
+        }
+    }
+
+private:
+    bool called_ = false;
+    bool reportedRepeat_ = false;
+};
+
+QRect availableGeometryAt(QPoint point) {
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+}  // namespace
+
+PanelHost::PanelHost(QWidget* view, WidgetProviding& controller, std::function<void()> openApp,
+                     Presentation presentation)
+    : view_(view), controller_(controller), openApp_(std::move(openApp)) {
+    if (!view_) return;
+    const Size preferred = controller_.preferredContentSize();
+    view_->setFixedSize(qRound(preferred.width), qRound(preferred.height));
+    view_->installEventFilter(this);
+    const bool tray = presentation == Presentation::automatic
+                          ? QSystemTrayIcon::isSystemTrayAvailable()
+                          : presentation == Presentation::trayPanel;
+    if (tray) {
+        setUpTrayPanel();
+    } else {
+        setUpWindow();
+    }
+}
+
+PanelHost::~PanelHost() {
+    if (view_) view_->removeEventFilter(this);
+}
+
+void PanelHost::setUpTrayPanel() {
+    // A tool window rather than a popup: a popup grabs the keyboard and the pointer, which also
+    // takes them from input methods and from tools that type into the focused window.
+    view_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+
+    trayMenu_ = std::make_unique<QMenu>();
+    connect(trayMenu_->addAction(QStringLiteral("Open Vantopad")), &QAction::triggered, this,
+            [this] {
+                if (openApp_) openApp_();
+            });
+    trayMenu_->addSeparator();
+    connect(trayMenu_->addAction(QStringLiteral("Quit")), &QAction::triggered, this,
+            [] { QCoreApplication::quit(); });
+
+    // The symbolic icon goes by its theme name, so a StatusNotifierItem host can draw it in the
+    // panel's own colours; the coloured picture stands in where no theme has it. (fromTheme with
+    // a fall-back would take the fall-back: a scalable icon lists no sizes.)
+    QIcon icon = QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"));
+    if (icon.isNull()) icon = QIcon(QStringLiteral(":/images/vpdialer.png"));
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(icon);
+    trayIcon_->setToolTip(QStringLiteral("VPDialer: dial a telephone number"));
+    trayIcon_->setContextMenu(trayMenu_.get());
+    connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, &PanelHost::iconActivated);
+    trayIcon_->show();
+}
+
+void PanelHost::setUpWindow() {
+    view_->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
+    bringForward();
+}
+
+void PanelHost::bringForward() {
+    if (!view_) return;
+    if (usesTray() && !view_->isVisible()) placeBesideIcon();
+    // Under Wayland a program cannot raise its own window or take the focus (Qt 6.4 asks the
+    // compositor to activate a window only while the program has the focus already); a window
+    // mapped anew gets it, as any new window does.
+    if (QGuiApplication::platformName() == QStringLiteral("wayland") && view_->isVisible()) {
+        view_->hide();
+    }
+    if (view_->isMinimized()) {
+        view_->showNormal();
+    } else {
+        view_->show();
+    }
+    view_->raise();
+    view_->activateWindow();
+    focusNumberField();
+}
+
+void PanelHost::hidePanel() {
+    if (view_) view_->hide();
+}
+
+void PanelHost::iconActivated(QSystemTrayIcon::ActivationReason reason) {
+    if (reason != QSystemTrayIcon::Trigger || !view_) return;
+    if (view_->isVisible()) {
+        hidePanel();
+        return;
+    }
+    if (hiddenByDeactivation_.isValid() &&
+        hiddenByDeactivation_.elapsed() < kClickAfterDeactivationMilliseconds) {
+        hiddenByDeactivation_.invalidate();
+        return;
+    }
+    bringForward();
+}
+
+QRect PanelHost::panelGeometry(QSize panel, QRect icon, QPoint cursor, QRect available) {
+    const QRect anchor = icon.isEmpty() ? QRect(cursor, QSize(1, 1)) : icon;
+    const bool upperHalf = available.isEmpty() || anchor.center().y() < available.center().y();
+    QPoint topLeft(
+        anchor.center().x() - panel.width() / 2,
+        upperHalf ? anchor.bottom() + 1 + kGapToIcon : anchor.top() - kGapToIcon - panel.height());
+    if (!available.isEmpty()) {
+        // Where the panel is bigger than the area, its top left corner stays visible.
+        topLeft.setX(
+            qMax(available.left(), qMin(topLeft.x(), available.right() + 1 - panel.width())));
+        topLeft.setY(
+            qMax(available.top(), qMin(topLeft.y(), available.bottom() + 1 - panel.height())));
+    }
+    return QRect(topLeft, panel);
+}
+
+void PanelHost::placeBesideIcon() {
+    // The icon's geometry is known for an embedded (XEmbed) icon, not for a StatusNotifierItem.
+    const QRect icon = trayIcon_ ? trayIcon_->geometry() : QRect();
+    const QPoint cursor = QCursor::pos();
+    const QRect available = availableGeometryAt(icon.isEmpty() ? cursor : icon.center());
+    view_->move(panelGeometry(view_->size(), icon, cursor, available).topLeft());
+}
+
+void PanelHost::focusNumberField() {
+    for (QLineEdit* field : view_->findChildren<QLineEdit*>()) {
+        if (field->isVisibleTo(view_) && field->isEnabled()) {
+            field->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+    }
+}
+
+void PanelHost::sendUpdate() {
+    auto check = std::make_shared<CompletionCheck>();
+    controller_.widgetPerformUpdateWithCompletionHandler(
+        [check](WidgetUpdateResult) { check->handlerCalled(); });
+}
+
+bool PanelHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != view_) return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+        case QEvent::Show:
+            // The window system's own show events (a restore, a remap) are not new showings.
+            if (!event->spontaneous()) sendUpdate();
+            break;
+        case QEvent::WindowDeactivate:
+            // An alert of the panel's own takes the focus without ending the panel's use.
+            if (usesTray() && view_->isVisible() && !QApplication::activeModalWidget()) {
+                hidePanel();
+                hiddenByDeactivation_.start();
+            }
+            break;
+        case QEvent::KeyPress:
+            if (usesTray() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+                hidePanel();
+                return true;
+            }
+            break;
+        case QEvent::Close:
+            if (!usesTray()) QCoreApplication::quit();
+            break;
+        default:
+            break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace vp

@@ -1,0 +1,141 @@
+#include "platform/qt/sound/QtSoundPlayer.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+
+#include "platform/qt/ui/AfterFirstPaint.h"
+
+namespace vp {
+
+namespace {
+
+// The existing local file or resource named by the path, as a path QFile opens; nothing
+// otherwise, so that nothing is fetched from the network.
+std::optional<QString> soundFile(const std::string& path) {
+    const QString text = QString::fromStdString(path);
+    if (text.isEmpty()) return std::nullopt;
+    QString file;
+    if (text.startsWith(QLatin1String(":/"))) {
+        file = text;
+    } else {
+        const QUrl url(text);
+        if (url.scheme() == QLatin1String("qrc")) {
+            file = QLatin1Char(':') + url.path();
+        } else if (url.isLocalFile()) {
+            file = QFileInfo(url.toLocalFile()).absoluteFilePath();
+        } else if (url.scheme().isEmpty()) {
+            file = QFileInfo(text).absoluteFilePath();
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!QFileInfo(file).isFile()) return std::nullopt;
+    return file;
+}
+
+}  // namespace
+
+QtSoundPlayer::QtSoundPlayer() : requests_(std::make_shared<TonePlayer::Requests>()) {}
+
+QtSoundPlayer::~QtSoundPlayer() {
+    delete afterFirstPaint_;
+    if (!thread_) return;
+    QMetaObject::invokeMethod(
+        player_,
+        [player = player_] {
+            delete player;
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
+    // A sound system that does not answer may hold the thread; the program still ends.
+    if (!thread_->wait(QDeadlineTimer(kStopWaitMilliseconds))) (void)thread_.release();
+}
+
+void QtSoundPlayer::start() {
+    if (thread_) return;
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName(QStringLiteral("sound player"));
+    player_ = new TonePlayer(requests_);
+    player_->moveToThread(thread_.get());
+    thread_->start(QThread::HighPriority);
+}
+
+bool QtSoundPlayer::play(const std::string& path) {
+    const std::optional<QString> file = soundFile(path);
+    if (!file) return false;
+    start();
+    bool post = false;
+    bool taken = false;
+    {
+        std::lock_guard lock(requests_->mutex);
+        if (requests_->unplayable.contains(*file)) return false;
+        requests_->next = *file;
+        post = !std::exchange(requests_->posted, true);
+        taken = !requests_->noOutput;
+    }
+    // Also without an output: the sound system may be back by the time the thread looks.
+    if (post) {
+        QMetaObject::invokeMethod(
+            player_, [player = player_] { player->playNext(); }, Qt::QueuedConnection);
+    }
+    return taken;
+}
+
+void QtSoundPlayer::prepare(const std::vector<std::string>& paths) {
+    QStringList files;
+    for (const std::string& path : paths) {
+        if (const std::optional<QString> file = soundFile(path)) files << *file;
+    }
+    start();
+    QMetaObject::invokeMethod(
+        player_, [player = player_, files] { player->load(files); }, Qt::QueuedConnection);
+}
+
+void QtSoundPlayer::prepareAfterFirstPaint(QWidget* window, const QString& folder) {
+    delete afterFirstPaint_;
+    afterFirstPaint_ = AfterFirstPaint::call(window, [this, folder] {
+        std::vector<std::string> paths;
+        const QDir sounds(folder);
+        for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+            paths.push_back(sounds.filePath(name).toStdString());
+        }
+        prepare(paths);
+    });
+}
+
+bool QtSoundPlayer::waitUntilIdle(int milliseconds) {
+    if (!thread_) return true;
+    auto done = std::make_shared<QSemaphore>();
+    QMetaObject::invokeMethod(
+        player_, [done] { done->release(); }, Qt::QueuedConnection);
+    return done->tryAcquire(1, milliseconds);
+}
+
+std::size_t QtSoundPlayer::toneCount() const {
+    std::lock_guard lock(requests_->mutex);
+    return requests_->toneCount;
+}
+
+std::int64_t QtSoundPlayer::heldBytes() const {
+    std::lock_guard lock(requests_->mutex);
+    return requests_->heldBytes;
+}
+
+std::uint64_t QtSoundPlayer::tonesStarted() const {
+    std::lock_guard lock(requests_->mutex);
+    return requests_->tonesStarted;
+}
+
+bool QtSoundPlayer::requestPending() const {
+    std::lock_guard lock(requests_->mutex);
+    return requests_->posted;
+}
+
+}  // namespace vp

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/SoundPlayer.h"
+#include "platform/qt/sound/TonePlayer.h"
+
+class QThread;
+class QWidget;
+
+namespace vp {
+
+// Plays sound files on a thread of its own, so that a play costs its caller a look-up and a
+// message, never a wait for the sound system: a TonePlayer there reads, decodes and plays. The
+// thread starts with prepare() or the first play, not before. A play asked for while an earlier
+// one is still on its way replaces it, so requests never pile up, whatever the sound system
+// does. The path is a resource path (":/…"), a "qrc:" or "file:" URL or a file path; any other
+// kind of URL is not played.
+class QtSoundPlayer : public SoundPlayer {
+public:
+    // How long the player's end waits for its thread before leaving it to the process's exit.
+    static constexpr int kStopWaitMilliseconds = 2000;
+
+    QtSoundPlayer();
+    ~QtSoundPlayer() override;
+    QtSoundPlayer(const QtSoundPlayer&) = delete;
+    QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
+
+    // Takes the sound unless its file is missing, it was found to hold no sound this player can
+    // play, or no sound output was found.
+    bool play(const std::string& path) override;
+    // Reads and decodes the sounds on the player's thread, so that the first play of each is
+    // heard at once.
+    void prepare(const std::vector<std::string>& paths);
+    // Prepares every ".wav" of the folder once the window has been painted for the first time.
+    void prepareAfterFirstPaint(QWidget* window,
+                                const QString& folder = QStringLiteral(":/sounds"));
+
+    // For tests: whether the thread runs, waiting for it to work through what it was given
+    // so far (false if it did not within the time), and what it holds.
+    bool isStarted() const { return thread_ != nullptr; }
+    bool waitUntilIdle(int milliseconds);
+    std::size_t toneCount() const;
+    std::int64_t heldBytes() const;
+    std::uint64_t tonesStarted() const;
+    bool requestPending() const;
+
+private:
+    void start();
+
+    std::shared_ptr<TonePlayer::Requests> requests_;
+    std::unique_ptr<QThread> thread_;
+    TonePlayer* player_ = nullptr;
+    QPointer<QObject> afterFirstPaint_;
+};
+
+}  // namespace vp

@@ -1,0 +1,122 @@
+#include "platform/qt/sound/TonePlayer.h"
+
+#include <QAudioDevice>
+#include <QAudioSink>
+#include <QFile>
+#include <QMediaDevices>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/qt/sound/ToneFeed.h"
+
+namespace vp {
+
+namespace {
+
+// Far larger than a key tone; a bigger file is not read into memory.
+constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+
+std::optional<WavFile> readWavFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
+    return WavFile::parse(file.read(kMaxFileBytes));
+}
+
+}  // namespace
+
+TonePlayer::TonePlayer(std::shared_ptr<Requests> requests)
+    : requests_(std::move(requests)), feed_(new ToneFeed(this)), closeTimer_(new QTimer(this)) {
+    closeTimer_->setSingleShot(true);
+    closeTimer_->setInterval(kCloseAfterMilliseconds);
+    connect(closeTimer_, &QTimer::timeout, this, [this] { closeWhenQuiet(); });
+}
+
+TonePlayer::~TonePlayer() = default;
+
+void TonePlayer::load(const QStringList& paths) {
+    for (const QString& path : paths) tone(path);
+    const bool noOutput = QMediaDevices::defaultAudioOutput().isNull();
+    std::lock_guard lock(requests_->mutex);
+    requests_->noOutput = noOutput;
+}
+
+void TonePlayer::playNext() {
+    QString path;
+    {
+        std::lock_guard lock(requests_->mutex);
+        path = std::exchange(requests_->next, QString());
+        requests_->posted = false;
+    }
+    if (path.isEmpty()) return;
+    if (const Tone* found = tone(path)) start(*found);
+}
+
+const TonePlayer::Tone* TonePlayer::tone(const QString& path) {
+    auto held = tones_.find(path);
+    if (held == tones_.end()) {
+        std::optional<WavFile> wav = readWavFile(path);
+        if (!wav) {
+            std::lock_guard lock(requests_->mutex);
+            auto& unplayable = requests_->unplayable;
+            if (unplayable.size() >= kMaxTones) unplayable.erase(unplayable.begin());
+            unplayable.insert(path);
+            return nullptr;
+        }
+        if (tones_.size() >= kMaxTones) {
+            tones_.erase(std::min_element(tones_.begin(), tones_.end(), [](auto& a, auto& b) {
+                return a.second.lastUse < b.second.lastUse;
+            }));
+        }
+        held = tones_.emplace(path, Tone{std::move(*wav)}).first;
+        publish();
+    }
+    held->second.lastUse = ++uses_;
+    return &held->second;
+}
+
+void TonePlayer::start(const Tone& tone) {
+    if (sink_ && sink_->format() != tone.wav.format()) sink_.reset();
+    if (!sink_) {
+        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+        {
+            std::lock_guard lock(requests_->mutex);
+            requests_->noOutput = output.isNull();
+        }
+        if (output.isNull()) return;
+        sink_ = std::make_unique<QAudioSink>(output, tone.wav.format());
+    }
+    feed_->setTone(tone.wav.samples());
+    if (sink_->state() == QAudio::StoppedState) sink_->start(feed_);
+    if (sink_->state() == QAudio::StoppedState) {
+        // The output went away (the sound server ended); the next tone tries a new sink.
+        sink_.reset();
+        return;
+    }
+    {
+        std::lock_guard lock(requests_->mutex);
+        ++requests_->tonesStarted;
+    }
+    closeTimer_->start();
+}
+
+void TonePlayer::closeWhenQuiet() {
+    if (!sink_) return;
+    if (sink_->state() == QAudio::ActiveState) {
+        closeTimer_->start();
+        return;
+    }
+    // Idle means every sample was handed on; by now the last of them has been heard.
+    sink_.reset();
+    feed_->setTone(QByteArray());
+}
+
+void TonePlayer::publish() {
+    std::int64_t bytes = 0;
+    for (const auto& [path, held] : tones_) bytes += held.wav.samples().size();
+    std::lock_guard lock(requests_->mutex);
+    requests_->toneCount = tones_.size();
+    requests_->heldBytes = bytes;
+}
+
+}  // namespace vp

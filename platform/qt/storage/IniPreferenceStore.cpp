@@ -1,0 +1,292 @@
+#include "platform/qt/storage/IniPreferenceStore.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QThread>
+#include <optional>
+#include <vector>
+
+namespace vp {
+
+namespace {
+
+constexpr qint64 kLargestFile = 1 << 20;
+constexpr int kLockAttempts = 400;  // 5 ms apart: two seconds at most
+constexpr qint64 kStaleTemporarySeconds = 60;
+
+enum class FileState { Missing, Text, Damaged, Unreadable };
+
+struct FileContents {
+    FileState state = FileState::Missing;
+    QByteArray bytes;
+};
+
+bool isValidUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // The decoder works only when its result is turned into a string.
+    const QString decoded = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// Reads the store's file. Only a regular file is read, opened without blocking, so a FIFO or a
+// device at the path cannot hold the program up.
+FileContents readFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        return errno == ENOENT ? FileContents{} : FileContents{FileState::Unreadable, {}};
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return {FileState::Unreadable, {}};
+    }
+    if (status.st_size > kLargestFile) {
+        ::close(fd);
+        return {FileState::Damaged, {}};
+    }
+    FileContents contents{FileState::Text, {}};
+    char buffer[16384];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) {
+            ::close(fd);
+            return {FileState::Unreadable, {}};
+        }
+        if (got == 0) break;
+        contents.bytes.append(buffer, got);
+        if (contents.bytes.size() > kLargestFile) break;
+    }
+    ::close(fd);
+    if (contents.bytes.size() > kLargestFile || contents.bytes.contains('\0') ||
+        !isValidUtf8(contents.bytes)) {
+        contents.state = FileState::Damaged;
+    }
+    return contents;
+}
+
+QByteArray escaped(const QByteArray& utf8) {
+    QByteArray out = "\"";
+    for (char c : utf8) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '"': out += "\\\""; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
+                    out += "\\x" + QByteArray::number(static_cast<unsigned char>(c), 16)
+                                       .rightJustified(2, '0');
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+// The text of a quoted value; nothing when the quoting is broken.
+std::optional<QByteArray> unescaped(const QByteArray& quoted) {
+    if (quoted.size() < 2 || !quoted.startsWith('"') || !quoted.endsWith('"')) return std::nullopt;
+    QByteArray out;
+    for (qsizetype i = 1; i < quoted.size() - 1; ++i) {
+        const char c = quoted[i];
+        if (c == '"') return std::nullopt;
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= quoted.size() - 1) return std::nullopt;
+        switch (quoted[i]) {
+            case '\\': out += '\\'; break;
+            case '"': out += '"'; break;
+            case 'n': out += '\n'; break;
+            case 'r': out += '\r'; break;
+            case 't': out += '\t'; break;
+            case 'x': {
+                bool ok = false;
+                const int code = quoted.mid(i + 1, 2).toInt(&ok, 16);
+                if (!ok || i + 2 >= quoted.size() - 1) return std::nullopt;
+                out += static_cast<char>(code);
+                i += 2;
+                break;
+            }
+            default: return std::nullopt;
+        }
+    }
+    return out;
+}
+
+QByteArray encodedLine(const std::string& key, const PreferenceValue& value) {
+    QByteArray line = QByteArray::fromStdString(key) + '=';
+    if (const bool* flag = std::get_if<bool>(&value)) return line + (*flag ? "true" : "false");
+    return line + escaped(QByteArray::fromStdString(toUtf8(std::get<Text>(value))));
+}
+
+// The key a line sets, or an empty array for comments, sections and other lines.
+QByteArray keyOfLine(const QByteArray& line) {
+    const QByteArray trimmed = line.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith('#') || trimmed.startsWith(';') ||
+        trimmed.startsWith('[')) {
+        return {};
+    }
+    const qsizetype equals = trimmed.indexOf('=');
+    return equals > 0 ? trimmed.left(equals).trimmed() : QByteArray();
+}
+
+std::optional<PreferenceValue> decodedValue(const QByteArray& line) {
+    const QByteArray raw = line.mid(line.indexOf('=') + 1).trimmed();
+    if (raw == "true") return PreferenceValue(true);
+    if (raw == "false") return PreferenceValue(false);
+    if (raw.startsWith('"')) {
+        const auto text = unescaped(raw);
+        if (!text) return std::nullopt;
+        return PreferenceValue(fromUtf8(text->toStdString()));
+    }
+    return PreferenceValue(fromUtf8(raw.toStdString()));
+}
+
+// Holds an advisory lock on a file beside the store for one read-modify-write.
+class WriteLock {
+public:
+    explicit WriteLock(const QString& storePath) {
+        const QByteArray lockPath = QFile::encodeName(storePath + ".lock");
+        fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+        if (fd_ < 0) return;
+        for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
+            QThread::msleep(5);
+        }
+        // Another process holds the lock for far too long; write all the same rather than lose
+        // the value.
+    }
+    ~WriteLock() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// Removes what writers killed half-way left behind: the save file's temporaries, named after the
+// store with six more characters. Runs under the write lock, so no live writer is using one; the
+// age check spares a writer that went ahead without the lock.
+void removeStaleTemporaries(const QString& storePath) {
+    const QFileInfo store(storePath);
+    static const QRegularExpression suffix("^\\.[A-Za-z0-9]{6}$");
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
+    const QDir folder = store.absoluteDir();
+    for (const QFileInfo& entry :
+         folder.entryInfoList({store.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
+        if (!suffix.match(entry.fileName().mid(store.fileName().size())).hasMatch()) continue;
+        if (entry.lastModified().toUTC() < staleBefore) QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+}  // namespace
+
+IniPreferenceStore::IniPreferenceStore(QString filePath, Log* log)
+    : filePath_(std::move(filePath)), log_(log) {}
+
+std::optional<PreferenceValue> IniPreferenceStore::objectForKey(const std::string& key) {
+    const FileContents contents = readFile(filePath_);
+    if (contents.state != FileState::Text) return std::nullopt;
+    const QByteArray wanted = QByteArray::fromStdString(key);
+    for (const QByteArray& line : contents.bytes.split('\n')) {
+        if (keyOfLine(line) == wanted) return decodedValue(line);
+    }
+    return std::nullopt;
+}
+
+void IniPreferenceStore::reportFailure(const QString& why) {
+    if (log_) log_->log((QStringLiteral("Preferences not saved to ") + filePath_ + QStringLiteral(": ") + why).toStdU16String());
+}
+
+void IniPreferenceStore::setObject(const PreferenceValue& value, const std::string& key) {
+    const QByteArray wanted = QByteArray::fromStdString(key);
+    if (wanted.isEmpty() || wanted.contains('=') || wanted.contains('\n') ||
+        wanted.trimmed() != wanted) {
+        return;
+    }
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
+        reportFailure(QStringLiteral("its folder cannot be made"));
+        return;
+    }
+    WriteLock lock(filePath_);
+    removeStaleTemporaries(filePath_);
+
+    FileContents contents = readFile(filePath_);
+    if (contents.state == FileState::Unreadable) {
+        reportFailure(QStringLiteral("the file cannot be read"));
+        return;
+    }
+    const bool damaged = contents.state == FileState::Damaged;
+
+    std::vector<QByteArray> lines;
+    bool written = false;
+    if (contents.state == FileState::Text) {
+        QList<QByteArray> existing = contents.bytes.split('\n');
+        if (!existing.isEmpty() && existing.back().isEmpty()) existing.pop_back();
+        for (const QByteArray& line : existing) {
+            if (keyOfLine(line) != wanted) {
+                lines.push_back(line);
+            } else if (!written) {
+                lines.push_back(encodedLine(key, value));
+                written = true;
+            }
+        }
+    } else {
+        lines.push_back("[General]");
+    }
+    if (!written) lines.push_back(encodedLine(key, value));
+
+    QByteArray bytes;
+    for (const QByteArray& line : lines) bytes += line + '\n';
+    // A file the store could not read back would lose every value in it.
+    if (bytes.size() > kLargestFile) {
+        reportFailure(QStringLiteral("the value is too large to keep"));
+        return;
+    }
+
+    if (damaged) {
+        const QString keptAs = filePath_ + ".damaged-" +
+                               QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+        if (!QFile::rename(filePath_, keptAs)) {
+            reportFailure(QStringLiteral("the damaged file cannot be moved aside"));
+            return;
+        }
+    }
+
+    // The earlier file is replaced only once the whole new one is on disk.
+    QSaveFile file(filePath_);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportFailure(file.errorString());
+        return;
+    }
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        reportFailure(why);
+        return;
+    }
+    if (!file.commit()) reportFailure(file.errorString());
+}
+
+}  // namespace vp
