@@ -102,11 +102,20 @@ Outlets AppDelegate::outlets() {
             *outlet = view;
         };
     }
-    outlets.buttons = {{"deleteButton", &deleteButton}, {"one", &one},     {"two", &two},
-                       {"three", &three},               {"four", &four},   {"five", &five},
-                       {"six", &six},                   {"seven", &seven}, {"eight", &eight},
-                       {"nine", &nine},                 {"star", &star},   {"pound", &pound},
-                       {"zero", &zero},                 {"callbutton", &callbutton}};
+    outlets.buttons = {{"deleteButton", &deleteButton},
+                       {"one", &one},
+                       {"two", &two},
+                       {"three", &three},
+                       {"four", &four},
+                       {"five", &five},
+                       {"six", &six},
+                       {"seven", &seven},
+                       {"eight", &eight},
+                       {"nine", &nine},
+                       {"star", &star},
+                       {"pound", &pound},
+                       {"zero", &zero},
+                       {"callbutton", &callbutton}};
     outlets.menuItems = {{"soundSettingItem", &soundSettingItem}};
     outlets.window = &window;
     return outlets;
@@ -221,8 +230,8 @@ void AppDelegate::deleteCharacter() {
     const Text text = numberText();
     if (text.empty()) return;
     const PhoneNumberFormatter formatter;
-    setNumberText(formatter.formatWithLocale(withoutLastCharacter(text),
-                                             platform_.locale.regionCode()));
+    setNumberText(
+        formatter.formatWithLocale(withoutLastCharacter(text), platform_.locale.regionCode()));
     if (backImageView) backImageView->setImageNamed("backdown.png");
     platform_.scheduler.performAfterDelay(kPressPictureSeconds, [this] { resetImage(); });
 }
@@ -337,53 +346,55 @@ void AppDelegate::redialAction(View* /*sender*/) { redial(); }
 
 void AppDelegate::handleWebStuff() {
     const std::weak_ptr<bool> alive = alive_;
-    fetchServicePage(platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
-                     [this, alive](std::optional<std::string> body) {
-        if (alive.expired()) return;
-        const auto document = parseVersionDocument(body);
-        std::optional<Text> version;
-        std::optional<Text> whatsnew;
-        if (document) {
-            version = document->version;
-            whatsnew = document->whatsnew;
-            appURL = document->appurl;
-        }
-        platform_.log.log(u"whats new: " + orNull(whatsnew));
-        const Text ownVersion = platform_.bundle.version();
-        platform_.log.log(u"infoPlistVersion = " + ownVersion);
-        if (version && *version != ownVersion) {
-            platform_.scheduler.performAfterDelay(kUpdateNoticeDelaySeconds, [this, alive] {
-                if (!alive.expired()) showUpdates();
-            });
-        } else {
-            platform_.log.log(u"Version's are equal, do nothing.. everything is fine.. for now..");
-            checkIfReleaseNotes();
-        }
-        platform_.log.log(u"method finished running");
-    });
+    fetchServicePage(
+        platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
+        [this, alive](std::optional<std::string> body) {
+            if (alive.expired()) return;
+            const auto document = parseVersionDocument(body);
+            std::optional<Text> version;
+            std::optional<Text> whatsnew;
+            if (document) {
+                version = document->version;
+                whatsnew = document->whatsnew;
+                appURL = document->appurl;
+            }
+            platform_.log.log(u"whats new: " + orNull(whatsnew));
+            const Text ownVersion = platform_.bundle.version();
+            platform_.log.log(u"infoPlistVersion = " + ownVersion);
+            if (version && *version != ownVersion) {
+                platform_.scheduler.performAfterDelay(kUpdateNoticeDelaySeconds, [this, alive] {
+                    if (!alive.expired()) showUpdates();
+                });
+            } else {
+                platform_.log.log(
+                    u"Version's are equal, do nothing.. everything is fine.. for now..");
+                checkIfReleaseNotes();
+            }
+            platform_.log.log(u"method finished running");
+        });
 }
 
 void AppDelegate::showUpdates() {
     const std::weak_ptr<bool> alive = alive_;
-    fetchServicePage(platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
-                     [this, alive](std::optional<std::string> body) {
-        if (alive.expired()) return;
-        const auto document = parseVersionDocument(body);
-        const std::optional<Text> version = document ? document->version : std::nullopt;
-        const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
-        // Without notes (empty, or the second fetch failed) the notice names no version either.
-        Text message = u"Update Available!";
-        if (whatsnew && !whatsnew->empty()) {
-            const Text notes = shownNotes(*whatsnew);
-            message = version ? u"Update Available! \n Whats New in version " + *version +
-                                    u" \n " + notes
-                              : u"Update Available! \n " + notes;
-        }
-        platform_.alerts.beginSheet(window, message, {u"Download", u"OK"},
-                                    [this](int returnCode) {
-                                        someMethodDidEndReturnCodeContextInfo(returnCode);
-                                    });
-    });
+    fetchServicePage(
+        platform_.fetcher, platform_.scheduler, kVersionDocumentPath,
+        [this, alive](std::optional<std::string> body) {
+            if (alive.expired()) return;
+            const auto document = parseVersionDocument(body);
+            const std::optional<Text> version = document ? document->version : std::nullopt;
+            const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
+            // Without notes (empty, or the second fetch failed) the notice names no version either.
+            Text message = u"Update Available!";
+            if (whatsnew && !whatsnew->empty()) {
+                const Text notes = shownNotes(*whatsnew);
+                message = version ? u"Update Available! \n Whats New in version " + *version +
+                                        u" \n " + notes
+                                  : u"Update Available! \n " + notes;
+            }
+            platform_.alerts.beginSheet(
+                window, message, {u"Download", u"OK"},
+                [this](int returnCode) { someMethodDidEndReturnCodeContextInfo(returnCode); });
+        });
 }
 
 void AppDelegate::someMethodDidEndReturnCodeContextInfo(int returnCode) {
@@ -469,9 +480,11 @@ std::optional<Text> AppDelegate::inputAlertDefaultValue(TextView /*prompt*/,
 }
 
 void AppDelegate::submitFeedback(View* /*sender*/) {
-    const Text body = u"Please describe your comment or concern below: \n \n \n\n\n Running app version: " +
-                      platform_.bundle.version();
-    const std::string subjectPart = "SUBJECT=" + percentEscaped(u"Bug Report/Feedback for Vantopad");
+    const Text body =
+        u"Please describe your comment or concern below: \n \n \n\n\n Running app version: " +
+        platform_.bundle.version();
+    const std::string subjectPart =
+        "SUBJECT=" + percentEscaped(u"Bug Report/Feedback for Vantopad");
     const std::string bodyPart = "BODY=" + percentEscaped(body);
     const std::string address = percentEscaped(fromUtf8(build::kSupportAddress));
     if (!platform_.workspace.hasHandlerForScheme("mailto") ||

@@ -5,14 +5,14 @@
 
 #include <optional>
 
-#include "app/AppDelegate.h"
 #include "BuildSettings.h"
-#include "platform/qt/ui/AfterFirstPaint.h"
-#include "platform/qt/desktop/CommandLine.h"
-#include "platform/qt/ui/InterfaceLoader.h"
+#include "app/AppDelegate.h"
 #include "platform/qt/QtPlatform.h"
-#include "platform/qt/ui/QtWindow.h"
+#include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/SingleInstance.h"
+#include "platform/qt/ui/AfterFirstPaint.h"
+#include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/ui/QtWindow.h"
 #include "resources/Resources.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(vp::build::kVersion);
     QGuiApplication::setDesktopFileName("com.vantopad.Vantopad");
     // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine("A telephone keypad: type or click a number and call it through "
-                                "the desktop's tel: handler.",
-                                "vantop");
+    vp::CommandLine commandLine(
+        "A telephone keypad: type or click a number and call it through "
+        "the desktop's tel: handler.",
+        "vantop");
     if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
         return *status;
     }

@@ -10,9 +10,8 @@ void fetchServicePage(UrlFetcher& fetcher, Scheduler& scheduler, const std::stri
                       UrlFetcher::Completion completion, std::string_view baseUrl) {
     if (!hasService(baseUrl)) {
         if (completion) {
-            scheduler.performAfterDelay(0, [completion = std::move(completion)] {
-                completion(std::nullopt);
-            });
+            scheduler.performAfterDelay(
+                0, [completion = std::move(completion)] { completion(std::nullopt); });
         }
         return;
     }

@@ -40,8 +40,8 @@ Text shownNotes(TextView whatsnew) {
                           isLowSurrogate(whatsnew[position + 1]);
         const std::size_t units = breakLength ? breakLength : pair ? 2 : 1;
         const std::size_t codePoints = breakLength ? breakLength : 1;
-        const bool tooManyLines = breakLength && lines == kShownNotesLines &&
-                                  position + breakLength < whatsnew.size();
+        const bool tooManyLines =
+            breakLength && lines == kShownNotesLines && position + breakLength < whatsnew.size();
         if (tooManyLines || characters + codePoints > kShownNotesCharacters) {
             return Text(whatsnew.substr(0, position)) + u"\u2026";
         }

@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "BuildSettings.h"
-#include "platform/qt/desktop/CommandLine.h"
-#include "platform/qt/ui/InterfaceLoader.h"
-#include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/desktop/CommandLine.h"
+#include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/desktop/SingleInstance.h"
+#include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
 #include "widget/TodayViewController.h"
 
@@ -21,8 +21,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(vp::build::kVersion);
     QGuiApplication::setDesktopFileName("com.vantopad.VPDialer");
     // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine("A dialer panel in the system tray: type a number and call it "
-                                "through the desktop's tel: handler.");
+    vp::CommandLine commandLine(
+        "A dialer panel in the system tray: type a number and call it "
+        "through the desktop's tel: handler.");
     if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
         return *status;
     }

@@ -203,8 +203,9 @@ private:
         waitingForField_ = false;
         QTest::keyRelease(window, key.key, key.modifiers);
         if (fieldPaintedAt_) {
-            write(QStringLiteral("lat %1 %2").arg(label).arg((fieldPaintedAt_ - start) / 1e6, 0,
-                                                             'f', 3));
+            write(QStringLiteral("lat %1 %2")
+                      .arg(label)
+                      .arg((fieldPaintedAt_ - start) / 1e6, 0, 'f', 3));
         } else {
             write(QStringLiteral("lat %1 -1").arg(label));
         }

@@ -433,8 +433,7 @@ private:
         watch_.fieldDamagedAt = -1;
         const double start = nowMs();
         watch_.sendKey(digit, true);
-        while (watch_.fieldDamagedAt < 0 && nowMs() - start < kFieldTimeoutMs &&
-               child_.running()) {
+        while (watch_.fieldDamagedAt < 0 && nowMs() - start < kFieldTimeoutMs && child_.running()) {
             watch_.pump(1);
         }
         watch_.sendKey(digit, false);

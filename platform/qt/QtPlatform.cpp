@@ -21,9 +21,8 @@ QtPlatform::QtPlatform(const char* programName, Text version)
           return qtWindow ? qtWindow->widget() : nullptr;
       }),
       bundle(std::move(version)),
-      platform_{log,          preferences, workspace, alerts,    sounds, clipboard,
-                addressBooks, *this,       locale,    scheduler, bundle, application,
-                letters} {}
+      platform_{log,   preferences, workspace, alerts, sounds,      clipboard, addressBooks,
+                *this, locale,      scheduler, bundle, application, letters} {}
 
 void QtPlatform::setMainWindow(QtWindow* window) {
     application.setWindow(window ? window->widget() : nullptr);

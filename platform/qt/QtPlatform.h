@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "platform/qt/net/CurlUrlFetcher.h"
-#include "platform/qt/ui/QtAlerts.h"
-#include "platform/qt/desktop/QtApplication.h"
 #include "platform/qt/base/QtBundle.h"
-#include "platform/qt/desktop/QtClipboard.h"
 #include "platform/qt/base/QtLetterSet.h"
 #include "platform/qt/base/QtLocale.h"
 #include "platform/qt/base/QtLog.h"
-#include "platform/qt/storage/QtPreferences.h"
 #include "platform/qt/base/QtScheduler.h"
-#include "platform/qt/sound/QtSoundPlayer.h"
-#include "platform/qt/desktop/QtWorkspace.h"
 #include "platform/qt/contacts/VCardAddressBooks.h"
+#include "platform/qt/desktop/QtApplication.h"
+#include "platform/qt/desktop/QtClipboard.h"
+#include "platform/qt/desktop/QtWorkspace.h"
+#include "platform/qt/net/CurlUrlFetcher.h"
+#include "platform/qt/sound/QtSoundPlayer.h"
+#include "platform/qt/storage/QtPreferences.h"
+#include "platform/qt/ui/QtAlerts.h"
 
 namespace vp {
 

@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     }
     written &= write(theme, scalable, vantopad + ".svg",
                      vp::IconPainter::svg(painter.applicationDrawing()));
-    written &= write(theme, scalable, vpdialer + ".svg",
-                     vp::IconPainter::svg(painter.dialerDrawing()));
+    written &=
+        write(theme, scalable, vpdialer + ".svg", vp::IconPainter::svg(painter.dialerDrawing()));
     written &= write(theme, scalable, vpdialer + "-symbolic.svg",
                      vp::IconPainter::svg(painter.symbolicDialerDrawing(), true));
     return written ? 0 : 1;

@@ -55,9 +55,7 @@ QPainterPath disc(QPointF centre, qreal radius) {
 
 QByteArray number(qreal value) { return QByteArray::number(value, 'f', 2); }
 
-QByteArray svgColour(const QColor& colour) {
-    return colour.name(QColor::HexRgb).toLatin1();
-}
+QByteArray svgColour(const QColor& colour) { return colour.name(QColor::HexRgb).toLatin1(); }
 
 QByteArray pathData(const QPainterPath& path) {
     QByteArray data;
@@ -65,10 +63,18 @@ QByteArray pathData(const QPainterPath& path) {
         const QPainterPath::Element element = path.elementAt(i);
         const QByteArray point = number(element.x) + ' ' + number(element.y);
         switch (element.type) {
-        case QPainterPath::MoveToElement: data += 'M' + point; break;
-        case QPainterPath::LineToElement: data += 'L' + point; break;
-        case QPainterPath::CurveToElement: data += 'C' + point; break;
-        case QPainterPath::CurveToDataElement: data += ' ' + point; break;
+            case QPainterPath::MoveToElement:
+                data += 'M' + point;
+                break;
+            case QPainterPath::LineToElement:
+                data += 'L' + point;
+                break;
+            case QPainterPath::CurveToElement:
+                data += 'C' + point;
+                break;
+            case QPainterPath::CurveToDataElement:
+                data += ' ' + point;
+                break;
         }
     }
     return data + 'Z';
@@ -98,8 +104,8 @@ IconPainter::Drawing IconPainter::applicationDrawing() const {
     const QPointF callCentre = firstDot + QPointF(pitch, 3 * pitch);
     const qreal callRadius = pitch * 0.52;
     drawing.push_back({disc(callCentre, callRadius), callGreen, callGreen});
-    drawing.push_back({placed(handsetOutline(), callCentre, callRadius * 1.15), Qt::white,
-                       Qt::white});
+    drawing.push_back(
+        {placed(handsetOutline(), callCentre, callRadius * 1.15), Qt::white, Qt::white});
     return drawing;
 }
 
@@ -138,9 +144,10 @@ QImage IconPainter::render(const Drawing& drawing, int size) {
 
 QByteArray IconPainter::svg(const Drawing& drawing, bool symbolic) {
     const QByteArray size = QByteArray::number(KeypadLayout::iconSize);
-    QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size +
-                      "\" height=\"" + size + "\" viewBox=\"0 0 " + size + ' ' + size + "\">\n";
+    QByteArray text =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        size + "\" height=\"" + size + "\" viewBox=\"0 0 " + size + ' ' + size + "\">\n";
     if (symbolic) {
         // KDE's themes recolour through this style sheet; GNOME's replace the fill itself.
         text += "<style id=\"current-color-scheme\">.ColorScheme-Text{color:" +
@@ -148,8 +155,7 @@ QByteArray IconPainter::svg(const Drawing& drawing, bool symbolic) {
     }
     for (std::size_t i = 0; i < drawing.size(); ++i) {
         const Layer& layer = drawing[i];
-        const QByteArray rule =
-            layer.shape.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
+        const QByteArray rule = layer.shape.fillRule() == Qt::OddEvenFill ? "evenodd" : "nonzero";
         QByteArray fill;
         if (symbolic) {
             fill = "class=\"ColorScheme-Text\" fill=\"currentColor\"";
@@ -158,16 +164,17 @@ QByteArray IconPainter::svg(const Drawing& drawing, bool symbolic) {
         } else {
             const QRectF box = layer.shape.boundingRect();
             const QByteArray id = "shade" + QByteArray::number(static_cast<int>(i));
-            text += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" +
-                    number(box.top()) + "\" x2=\"0\" y2=\"" + number(box.bottom()) + "\">" +
+            text += "<linearGradient id=\"" + id +
+                    "\" gradientUnits=\"userSpaceOnUse\" x1=\"0\" y1=\"" + number(box.top()) +
+                    "\" x2=\"0\" y2=\"" + number(box.bottom()) + "\">" +
                     "<stop offset=\"0\" stop-color=\"" + svgColour(layer.top) + "\"/>" +
                     "<stop offset=\"1\" stop-color=\"" + svgColour(layer.bottom) + "\"/>" +
                     "</linearGradient>\n";
             fill = "fill=\"url(#" + id + ")\"";
         }
         if (layer.top.alpha() != 255) fill += " fill-opacity=\"" + number(layer.top.alphaF()) + '"';
-        text += "<path " + fill + " fill-rule=\"" + rule + "\" d=\"" + pathData(layer.shape) +
-                "\"/>\n";
+        text +=
+            "<path " + fill + " fill-rule=\"" + rule + "\" d=\"" + pathData(layer.shape) + "\"/>\n";
     }
     return text + "</svg>\n";
 }

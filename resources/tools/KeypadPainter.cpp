@@ -22,8 +22,8 @@ const KeyColors restingKey{QColor(255, 255, 255, 46), QColor(255, 255, 255, 36),
                            QColor(255, 255, 255), QColor(255, 255, 255, 200)};
 // A pressed key lights up almost white, so its label turns dark to stay readable: over the dark
 // panel the label stands out from the face by more than 12:1.
-const KeyColors pressedKey{QColor(255, 255, 255, 235), QColor(255, 255, 255),
-                           QColor(28, 28, 30), QColor(44, 44, 46)};
+const KeyColors pressedKey{QColor(255, 255, 255, 235), QColor(255, 255, 255), QColor(28, 28, 30),
+                           QColor(44, 44, 46)};
 
 // Part of the build's dependencies, so the pictures come out the same on every build machine;
 // where it is missing, the font library substitutes its default sans face.

@@ -10,11 +10,12 @@ using About = AppDelegateFixture;
 TEST_F(About, ShowsTheBundleVersionTheLicenceAndTheHomePageAndDoesNothingElse) {
     fake.version = u"2.3.4";
     delegate.showAbout(nullptr);
-    EXPECT_EQ(fake.journal,
-              (Journal{std::string("alert: Vantopad 2.3.4\n\nA telephone keypad for the desktop.\n\n"
-                                   "Licence: GNU General Public License, version 3 or later.\n"
-                                   "Home page: ") +
-                       build::kSiteHomePage + " [OK]"}));
+    EXPECT_EQ(
+        fake.journal,
+        (Journal{std::string("alert: Vantopad 2.3.4\n\nA telephone keypad for the desktop.\n\n"
+                             "Licence: GNU General Public License, version 3 or later.\n"
+                             "Home page: ") +
+                 build::kSiteHomePage + " [OK]"}));
 }
 
 TEST_F(About, IsTheActionTheMenuItemSends) {

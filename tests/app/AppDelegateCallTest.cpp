@@ -9,10 +9,9 @@ using fake::Journal;
 TEST_F(Dialing, ACallDialsStoresEmptiesHidesPingsAndRefreshesInThatOrder) {
     numText.setStringValue(u"(555) 123-4567");
     delegate.call(&callButton);
-    EXPECT_EQ(fake.journal,
-              (Journal{"log: 555-123-4567", "open: tel:555-123-4567",
-                       "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
-                       "log: 555-123-4567", "hide", "fetch: " + url("/call.html")}));
+    EXPECT_EQ(fake.journal, (Journal{"log: 555-123-4567", "open: tel:555-123-4567",
+                                     "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
+                                     "log: 555-123-4567", "hide", "fetch: " + url("/call.html")}));
     EXPECT_EQ(numText.stringValue(), u"");
     EXPECT_TRUE(backImageView.isHidden());
     EXPECT_FALSE(deleteButton.isEnabled());

@@ -62,14 +62,18 @@ INSTANTIATE_TEST_SUITE_P(
         Paste{"trailingSpace", u"555 1234 ", u"555 1234 "},
         Paste{"symbolsAndEmoji", u"#*+-./ \U0001F4DE $%", u"#*+-./ \U0001F4DE $%"},
         Paste{"pathLike", u"//127.0.0.1:80/../../", u"//127.0.0.1:80/../../"},
-        Paste{"empty", u"", u""},
-        Paste{"trailingLineBreak", u"5551234\n", u"5551234"},
+        Paste{"empty", u"", u""}, Paste{"trailingLineBreak", u"5551234\n", u"5551234"},
         Paste{"twoLines", u"5551234567\n9005550000", u"5551234567"},
         Paste{"blankLinesFirst", u"\r\n  \n\t\r5551234\r\n666", u"5551234"},
         Paste{"unicodeLineSeparator", u"555\u20281234", u"555"},
         Paste{"bidiOverride", u"\u202E5551234567", u"5551234567"},
         Paste{"zeroWidthAndByteOrderMark", u"\uFEFF555\u200B12\u200D34\u2060", u"5551234"},
-        Paste{"nulsEscapeAndDelete", Text(u"555\0" u"123\0" u"4567\x1b\x7f", 14), u"5551234567"},
+        Paste{"nulsEscapeAndDelete",
+              Text(u"555\0"
+                   u"123\0"
+                   u"4567\x1b\x7f",
+                   14),
+              u"5551234567"},
         Paste{"tagCharacterBeyondTheBasicPlane", u"555\U000E0041", u"555"},
         Paste{"onlyControls", u"\n\t\r\n\u202E", u""},
         Paste{"longestAccepted", Text(256, u'5'), Text(256, u'5')},
@@ -87,7 +91,11 @@ TEST_F(Editing, WhatAPasteShowsIsWhatACallDials) {
     const std::pair<Text, std::string> cases[] = {
         {u"\u202E5551234567", "open: tel:5551234567"},
         {u"5551234567\n9005550000", "open: tel:5551234567"},
-        {Text(u"555\0" u"123\0" u"4567", 12), "open: tel:5551234567"},
+        {Text(u"555\0"
+              u"123\0"
+              u"4567",
+              12),
+         "open: tel:5551234567"},
         {u"//127.0.0.1:80/../../", "open: tel:%2F%2F127.0.0.1:80%2F..%2F..%2F"},
     };
     for (const auto& [pasted, opened] : cases) {

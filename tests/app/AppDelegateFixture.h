@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "app/AppDelegate.h"
 #include "BuildSettings.h"
+#include "app/AppDelegate.h"
 #include "tests/fake/FakePlatform.h"
 
 namespace vp {
@@ -14,11 +14,18 @@ namespace vp {
 class AppDelegateFixture : public testing::Test {
 protected:
     AppDelegateFixture() {
-        for (const auto& [tag, outlet] :
-             {std::pair{1, &delegate.one}, {2, &delegate.two}, {3, &delegate.three},
-              {4, &delegate.four}, {5, &delegate.five}, {6, &delegate.six}, {7, &delegate.seven},
-              {8, &delegate.eight}, {9, &delegate.nine}, {0, &delegate.zero},
-              {210, &delegate.star}, {550, &delegate.pound}}) {
+        for (const auto& [tag, outlet] : {std::pair{1, &delegate.one},
+                                          {2, &delegate.two},
+                                          {3, &delegate.three},
+                                          {4, &delegate.four},
+                                          {5, &delegate.five},
+                                          {6, &delegate.six},
+                                          {7, &delegate.seven},
+                                          {8, &delegate.eight},
+                                          {9, &delegate.nine},
+                                          {0, &delegate.zero},
+                                          {210, &delegate.star},
+                                          {550, &delegate.pound}}) {
             keys.push_back(std::make_unique<fake::FakeButton>(fake.journal, "key", tag));
             backgroundView.addSubview(keys.back().get());
             *outlet = keys.back().get();
@@ -34,8 +41,10 @@ protected:
         delegate.captureField = &captureField;
         delegate.callbutton = &callButton;
         delegate.window = &window;
-        fake.resources = {{"5.wav", ":/sounds/5.wav"}, {"210.wav", ":/sounds/210.wav"},
-                          {"550.wav", ":/sounds/550.wav"}, {"1.wav", ":/sounds/1.wav"}};
+        fake.resources = {{"5.wav", ":/sounds/5.wav"},
+                          {"210.wav", ":/sounds/210.wav"},
+                          {"550.wav", ":/sounds/550.wav"},
+                          {"1.wav", ":/sounds/1.wav"}};
     }
 
     // A control that sends addNum: with this tag.

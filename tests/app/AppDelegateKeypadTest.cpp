@@ -12,10 +12,10 @@ TEST_F(Keypad, AKeyFormatsShowsItsPicturePlaysItsSoundAndEnablesDelete) {
     backImageView.setHidden(true);
     press(5);
     EXPECT_EQ(numText.stringValue(), u"5");
-    EXPECT_EQ(fake.journal, (Journal{"image backgroundImageView: 5down.png",
-                                     "log: countryCode = US", "log: countryName = United States",
-                                     "sound: :/sounds/5.wav",
-                                     "log: supposedly sound is turned on, played"}));
+    EXPECT_EQ(fake.journal,
+              (Journal{"image backgroundImageView: 5down.png", "log: countryCode = US",
+                       "log: countryName = United States", "sound: :/sounds/5.wav",
+                       "log: supposedly sound is turned on, played"}));
     EXPECT_TRUE(deleteButton.isEnabled());
     EXPECT_FALSE(backImageView.isHidden());
 
@@ -23,8 +23,8 @@ TEST_F(Keypad, AKeyFormatsShowsItsPicturePlaysItsSoundAndEnablesDelete) {
     fake.clock.advance(0.149);
     EXPECT_TRUE(fake.journal.empty());
     fake.clock.advance(0.001);
-    EXPECT_EQ(fake.journal, (Journal{"image backgroundImageView: phone.png",
-                                     "image backImageView: back.png"}));
+    EXPECT_EQ(fake.journal,
+              (Journal{"image backgroundImageView: phone.png", "image backImageView: back.png"}));
 }
 
 TEST_F(Keypad, StarAndPoundAppendTheirSymbolsAndPlayTheirSounds) {
@@ -151,8 +151,9 @@ TEST_F(Keypad, ThePlayedLineIsLoggedOnlyForASoundThePlayerTook) {
              Case{5, true, {"sound: :/sounds/5.wav", "log: supposedly sound is turned on, played"}},
              Case{550, false, {"sound: :/sounds/550.wav", "log: sound not played: 550.wav"}},
              Case{7, true, {"log: sound file missing: 7.wav"}},  // no 7.wav among the resources
-             Case{210, true, {"sound: :/sounds/210.wav",
-                              "log: supposedly sound is turned on, played"}},
+             Case{210,
+                  true,
+                  {"sound: :/sounds/210.wav", "log: supposedly sound is turned on, played"}},
          }) {
         SCOPED_TRACE(test.tag);
         fake.playSucceeds = test.playerTakes;
@@ -208,9 +209,9 @@ TEST_F(Keypad, PlusKeepsTheFieldLengthLimitOfTheKeys) {
         Text after;
     };
     fake.regionCode = u"DE";
-    for (const Case& test : {Case{u"12345678901234", u"12345678901234+"},         // 14
-                             Case{u"123456789012345", u"123456789012345+"},       // 15
-                             Case{u"1234567890123456", u"1234567890123456"},      // 16
+    for (const Case& test : {Case{u"12345678901234", u"12345678901234+"},          // 14
+                             Case{u"123456789012345", u"123456789012345+"},        // 15
+                             Case{u"1234567890123456", u"1234567890123456"},       // 16
                              Case{u"12345678901234567", u"12345678901234567"}}) {  // 17
         numText.setStringValue(test.before);
         fake.journal.clear();

@@ -1,10 +1,11 @@
-#include "tests/app/AppDelegateFixture.h"
 #include "core/ProductWebService.h"
+#include "tests/app/AppDelegateFixture.h"
 
 // A build whose service base URL is empty requests nothing, so these need a service.
-#define SKIP_WITHOUT_SERVICE()                                                   \
-    if (!hasService()) GTEST_SKIP() << "this build names no product web service " \
-                                       "(VANTOPAD_SERVICE_BASE_URL is empty)"
+#define SKIP_WITHOUT_SERVICE()                                 \
+    if (!hasService())                                         \
+    GTEST_SKIP() << "this build names no product web service " \
+                    "(VANTOPAD_SERVICE_BASE_URL is empty)"
 
 namespace vp {
 namespace {
@@ -65,13 +66,13 @@ TEST_F(Launch, FirstLaunchSetsSoundOnStylesTheWindowAndChecksTheVersionLast) {
     EXPECT_EQ(window.title, u"");
     EXPECT_TRUE(window.movableByBackground);
     EXPECT_TRUE(captureField.isHidden());
-    EXPECT_EQ(fake.journal,
-              (Journal{"set standard.sound = true", "log: settingItemToDefaults",
-                       "log: sound == 1", "fetch: " + url("/nums.json"), "log: whats new: ",
-                       "log: infoPlistVersion = 1.0.0",
-                       "log: Version's are equal, do nothing.. everything is fine.. for now..",
-                       "set com.vantopadDefaults.openedYet0556 = \"YES\"", releaseNoteSheet(),
-                       "log: method finished running"}));
+    EXPECT_EQ(
+        fake.journal,
+        (Journal{"set standard.sound = true", "log: settingItemToDefaults", "log: sound == 1",
+                 "fetch: " + url("/nums.json"), "log: whats new: ", "log: infoPlistVersion = 1.0.0",
+                 "log: Version's are equal, do nothing.. everything is fine.. for now..",
+                 "set com.vantopadDefaults.openedYet0556 = \"YES\"", releaseNoteSheet(),
+                 "log: method finished running"}));
     EXPECT_TRUE(delegate.applicationShouldTerminateAfterLastWindowClosed());
     EXPECT_TRUE(delegate.applicationShouldHandleReopenHasVisibleWindows());
 }
@@ -172,8 +173,8 @@ TEST_F(Launch, TheNoticeShowsWhatsNewWithTheVersionAfterOneSecond) {
 
 TEST_F(Launch, EmptyOrMissingNotesGiveTheShortMessage) {
     SKIP_WITHOUT_SERVICE();
-    for (const char* second : {R"({"version":"2.0","whatsnew":""})", R"({"version":"2.0"})",
-                               "not json"}) {
+    for (const char* second :
+         {R"({"version":"2.0","whatsnew":""})", R"({"version":"2.0"})", "not json"}) {
         publish(R"({"version":"2.0"})");
         launchCheck();
         publish(second);

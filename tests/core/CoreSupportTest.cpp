@@ -12,7 +12,9 @@ TEST(Utf8, RoundTripsEveryPlaneAndReplacesInvalidInput) {
     const Text text = u"+1 (555) \u00e9\u4e2d\U0001F4DE\u05e9";
     EXPECT_EQ(fromUtf8(toUtf8(text)), text);
     EXPECT_EQ(toUtf8(u"\u00e9"), "\xc3\xa9");
-    EXPECT_EQ(fromUtf8("a\xff" "b\xc3"), u"a\uFFFDb\uFFFD");
+    EXPECT_EQ(fromUtf8("a\xff"
+                       "b\xc3"),
+              u"a\uFFFDb\uFFFD");
     EXPECT_EQ(fromUtf8("\xed\xa0\x80"), u"\uFFFD\uFFFD\uFFFD");  // an encoded surrogate
     EXPECT_EQ(toUtf8(Text(1, char16_t(0xD800))), "\xef\xbf\xbd");
 }
@@ -30,7 +32,11 @@ TEST(DialUrl, IsTheTelFormWithoutSpacesAndWithUnsafeCharactersEscaped) {
         {u"5?x=1&y%\u00e9", "tel:5%3Fx%3D1&y%25%C3%A9"},
         {u"//127.0.0.1:80/../../", "tel:%2F%2F127.0.0.1:80%2F..%2F..%2F"},
         {u"555/1234", "tel:555%2F1234"},
-        {Text(u"555\0" u"12\n3\t4\r\x1b\x7f\u0085\u009f\u2028\u2029" u"567", 20), "tel:5551234567"},
+        {Text(u"555\0"
+              u"12\n3\t4\r\x1b\x7f\u0085\u009f\u2028\u2029"
+              u"567",
+              20),
+         "tel:5551234567"},
         {u"\u202E5551234567", "tel:%E2%80%AE5551234567"},
     };
     for (const auto& [dialText, url] : cases) EXPECT_EQ(dialUrl(dialText), url);

@@ -32,12 +32,18 @@ TEST(ReplaceLettersWithNumbers, MapsLowerCaseLettersOnly) {
 
 TEST(TakeFormatAwayFrom, GivesTheDialText) {
     const std::pair<Text, Text> cases[] = {
-        {u"(555) 123-4567", u"555-123-4567"},  {u"+1 (555) 123-4567", u"+1 555-123-4567"},
-        {u"1 (555) 123-4567", u"1 555-123-4567"}, {u"1 (5", u"1 5"},
-        {u"555-1234", u"555-1234"},            {u"011 4412345", u"011 4412345"},
-        {u"0207 - 123 4567", u"0207 - 123 4567"}, {u"(03) 1234 5678", u"03-1234 5678"},
-        {u"555)", u"555)"},                    {u"", u""},
-        {u"(() ) )  ", u"--- "},               {u"((555)) 1", u"555)-1"},
+        {u"(555) 123-4567", u"555-123-4567"},
+        {u"+1 (555) 123-4567", u"+1 555-123-4567"},
+        {u"1 (555) 123-4567", u"1 555-123-4567"},
+        {u"1 (5", u"1 5"},
+        {u"555-1234", u"555-1234"},
+        {u"011 4412345", u"011 4412345"},
+        {u"0207 - 123 4567", u"0207 - 123 4567"},
+        {u"(03) 1234 5678", u"03-1234 5678"},
+        {u"555)", u"555)"},
+        {u"", u""},
+        {u"(() ) )  ", u"--- "},
+        {u"((555)) 1", u"555)-1"},
     };
     for (const auto& [text, dial] : cases) {
         EXPECT_EQ(toUtf8(takeFormatAwayFrom(text)), toUtf8(dial)) << toUtf8(text);
@@ -61,8 +67,8 @@ TEST_P(ApplicationFieldUpdate, FormatsTheFieldAfterEachKey) {
     field.setStringValue(c.startText);
     std::vector<std::string> seen;
     for (char key : c.keys) {
-        updateFieldWithKeyValue(&field, Text(1, static_cast<char16_t>(key)),
-                                fake.platform().locale, fake.platform().log);
+        updateFieldWithKeyValue(&field, Text(1, static_cast<char16_t>(key)), fake.platform().locale,
+                                fake.platform().log);
         seen.push_back(toUtf8(field.stringValue()));
     }
     EXPECT_EQ(seen, split(c.expected));

@@ -27,25 +27,20 @@ TEST_P(FormatWithLocale, GivesTheDisplayForm) {
 INSTANTIATE_TEST_SUITE_P(
     WorkedResults, FormatWithLocale,
     testing::Values(
-        FormatCase{"US", u"", u""}, FormatCase{"US", u"5", u"5"},
-        FormatCase{"US", u"555", u"555"}, FormatCase{"US", u"5555", u"555-5"},
-        FormatCase{"US", u"5551234", u"555-1234"},
+        FormatCase{"US", u"", u""}, FormatCase{"US", u"5", u"5"}, FormatCase{"US", u"555", u"555"},
+        FormatCase{"US", u"5555", u"555-5"}, FormatCase{"US", u"5551234", u"555-1234"},
         FormatCase{"US", u"55512345", u"(555) 123-45"},
         FormatCase{"US", u"5551234567", u"(555) 123-4567"},
         FormatCase{"US", u"55512345678", u"55512345678"}, FormatCase{"US", u"1", u"1"},
-        FormatCase{"US", u"15", u"1 (5"},
-        FormatCase{"US", u"15551234567", u"1 (555) 123-4567"}, FormatCase{"US", u"+", u"+"},
-        FormatCase{"US", u"+15551234567", u"+1 (555) 123-4567"},
+        FormatCase{"US", u"15", u"1 (5"}, FormatCase{"US", u"15551234567", u"1 (555) 123-4567"},
+        FormatCase{"US", u"+", u"+"}, FormatCase{"US", u"+15551234567", u"+1 (555) 123-4567"},
         FormatCase{"US", u"+44", u"+44"}, FormatCase{"US", u"0", u"0"},
-        FormatCase{"US", u"0114", u"011 4"},
-        FormatCase{"US", u"0114412345", u"011 4412345"},
+        FormatCase{"US", u"0114", u"011 4"}, FormatCase{"US", u"0114412345", u"011 4412345"},
         FormatCase{"US", u"011*#", u"011 *#"}, FormatCase{"US", u"02", u"02"},
-        FormatCase{"US", u"555*", u"555*"},
-        FormatCase{"US", u"555.123.4567", u"(555) 123-4567"},
+        FormatCase{"US", u"555*", u"555*"}, FormatCase{"US", u"555.123.4567", u"(555) 123-4567"},
         FormatCase{"US", u"(555) 123-4567", u"(555) 123-4567"}, FormatCase{"US", u"abc", u""},
         FormatCase{"UK", u"0", u"0"}, FormatCase{"UK", u"0049301234", u"00 49301234"},
-        FormatCase{"UK", u"0161", u"0161"},
-        FormatCase{"UK", u"02071234567", u"0207 - 123 4567"},
+        FormatCase{"UK", u"0161", u"0161"}, FormatCase{"UK", u"02071234567", u"0207 - 123 4567"},
         FormatCase{"UK", u"+442071234567", u"+44 2071234567"},
         FormatCase{"UK", u"5551234", u"5551234"},
         FormatCase{"UK", u"(555) 123-4567", u"5551234567"}, FormatCase{"JP", u"0", u"0"},
@@ -71,7 +66,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"US", u"\u0130", u"0"}, FormatCase{"US", u"\u012B", u"+"},
         FormatCase{"US", u"\u0135\u0135\u0135", u"555"},
         FormatCase{"US", u"5\u00e95\u20ac5", u"555"},
-        // A surrogate pair's halves are code units like any other (U+1F435 is D83D DC35: "=" then "5").
+        // A surrogate pair's halves are code units like any other (U+1F435 is D83D DC35: "=" then
+        // "5").
         FormatCase{"US", u"55\U0001F435", u"555"},
         // UK: the 3rd pattern takes everything the 4th and 5th would.
         FormatCase{"UK", u"01611234567", u"0161 - 123 4567"},
@@ -79,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // JP: the 3rd pattern runs out at nine digits, the 4th takes ten.
         FormatCase{"JP", u"03123456789", u"03123456789"},
         // A rest placeholder takes any length.
-        FormatCase{"UK", u"00123456789012345678901234567890",
-                   u"00 123456789012345678901234567890"},
+        FormatCase{"UK", u"00123456789012345678901234567890", u"00 123456789012345678901234567890"},
         // Accepted results never end with a separator.
         FormatCase{"US", u"555123", u"555-123"}, FormatCase{"US", u"1555", u"1 (555"},
         FormatCase{"JP", u"03123", u"(03) 123"}));

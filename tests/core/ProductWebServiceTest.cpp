@@ -10,9 +10,9 @@ namespace {
 TEST(ProductWebService, APageIsRequestedUnderTheBaseAndAnsweredWhenTheServiceAnswers) {
     fake::FakePlatform fake;
     std::vector<std::optional<std::string>> answers;
-    fetchServicePage(fake.platform().fetcher, fake.clock, "/nums.json",
-                     [&](std::optional<std::string> body) { answers.push_back(body); },
-                     "http://127.0.0.1:9");
+    fetchServicePage(
+        fake.platform().fetcher, fake.clock, "/nums.json",
+        [&](std::optional<std::string> body) { answers.push_back(body); }, "http://127.0.0.1:9");
     EXPECT_EQ(fake.journal, fake::Journal{"fetch: http://127.0.0.1:9/nums.json"});
     EXPECT_TRUE(answers.empty());
     EXPECT_TRUE(fake.answerFetch("http://127.0.0.1:9/nums.json", "{}"));
@@ -22,8 +22,9 @@ TEST(ProductWebService, APageIsRequestedUnderTheBaseAndAnsweredWhenTheServiceAns
 TEST(ProductWebService, WithoutABaseUrlNothingIsRequestedAndTheDocumentCountsAsNotFetched) {
     fake::FakePlatform fake;
     std::vector<std::optional<std::string>> answers;
-    fetchServicePage(fake.platform().fetcher, fake.clock, "/nums.json",
-                     [&](std::optional<std::string> body) { answers.push_back(body); }, "");
+    fetchServicePage(
+        fake.platform().fetcher, fake.clock, "/nums.json",
+        [&](std::optional<std::string> body) { answers.push_back(body); }, "");
     sendUsagePing(fake.platform().fetcher, "/call.html", "");
     EXPECT_TRUE(answers.empty());  // never before the request returns
     fake.clock.advance(0);

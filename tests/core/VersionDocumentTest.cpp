@@ -29,8 +29,17 @@ TEST(ShownNotes, KeepTheFirst2000CharactersAnd30LinesAndMarkACut) {
         {"2000 characters", Text(2000, u'a'), Text(2000, u'a')},
         {"2001 characters", Text(2001, u'a'), Text(2000, u'a') + u"\u2026"},
         {"1 MiB", Text(1 << 20, u'a'), Text(2000, u'a') + u"\u2026"},
-        {"2000 emoji", [&] { Text t; for (int i = 0; i < 2000; ++i) t += emoji; return t; }(),
-         [&] { Text t; for (int i = 0; i < 2000; ++i) t += emoji; return t; }()},
+        {"2000 emoji",
+         [&] {
+             Text t;
+             for (int i = 0; i < 2000; ++i) t += emoji;
+             return t;
+         }(),
+         [&] {
+             Text t;
+             for (int i = 0; i < 2000; ++i) t += emoji;
+             return t;
+         }()},
         {"a pair is never split", Text(1999, u'a') + emoji + emoji,
          Text(1999, u'a') + emoji + u"\u2026"},
         {"a lone surrogate counts as one", Text(1999, u'a') + Text(1, char16_t(0xD800)) + u"b",
@@ -43,8 +52,7 @@ TEST(ShownNotes, KeepTheFirst2000CharactersAnd30LinesAndMarkACut) {
         {"CRLF is one break", lines(31, u"x", u"\r\n"), lines(30, u"x", u"\r\n") + u"\u2026"},
         {"lone CR", lines(31, u"x", u"\r"), lines(30, u"x", u"\r") + u"\u2026"},
         {"line separator", lines(31, u"x", u"\u2028"), lines(30, u"x", u"\u2028") + u"\u2026"},
-        {"paragraph separator", lines(31, u"x", u"\u2029"),
-         lines(30, u"x", u"\u2029") + u"\u2026"},
+        {"paragraph separator", lines(31, u"x", u"\u2029"), lines(30, u"x", u"\u2029") + u"\u2026"},
         {"lines cut first", lines(40, Text(10, u'y')), lines(30, Text(10, u'y')) + u"\u2026"},
         {"characters cut first", lines(3, Text(1500, u'y')),
          Text(1500, u'y') + u"\n" + Text(499, u'y') + u"\u2026"},

@@ -100,8 +100,17 @@ void FakeClock::advance(double seconds) {
     now_ = until;
 }
 
-struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, AddressBooks,
-                                UrlFetcher, Locale, Bundle, Application, LetterSet {
+struct FakePlatform::Services : Log,
+                                Workspace,
+                                Alerts,
+                                SoundPlayer,
+                                Clipboard,
+                                AddressBooks,
+                                UrlFetcher,
+                                Locale,
+                                Bundle,
+                                Application,
+                                LetterSet {
     explicit Services(FakePlatform& owner) : fake(owner) {}
     FakePlatform& fake;
     Journal& journal() { return fake.journal; }
@@ -212,9 +221,9 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
                 c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
             }
             if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) || (c >= 0x300 && c <= 0x1FFF) ||
-                (c >= 0x3040 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-                (c >= 0x20000 && c <= 0x3FFFF)) {
+                (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
+                (c >= 0x300 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0x9FFF) ||
+                (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0x20000 && c <= 0x3FFFF)) {
                 return true;
             }
         }
@@ -230,10 +239,11 @@ struct FakePlatform::Services : Log, Workspace, Alerts, SoundPlayer, Clipboard, 
 };
 
 FakePlatform::FakePlatform()
-    : services_(std::make_unique<Services>(*this)),
-      platform_{*services_, preferences, *services_, *services_, *services_, *services_,
-                *services_, *services_, *services_, clock,      *services_, *services_,
-                *services_} {}
+    : services_(std::make_unique<Services>(*this)), platform_{*services_, preferences, *services_,
+                                                              *services_, *services_,  *services_,
+                                                              *services_, *services_,  *services_,
+                                                              clock,      *services_,  *services_,
+                                                              *services_} {}
 
 FakePlatform::~FakePlatform() = default;
 
@@ -252,8 +262,9 @@ std::vector<std::string> FakePlatform::pendingFetches() const {
 }
 
 bool FakePlatform::finishFetch(const std::string& url, std::optional<std::string> body) {
-    const auto found = std::find_if(pendingFetches_.begin(), pendingFetches_.end(),
-                                    [&url](const PendingFetch& pending) { return pending.url == url; });
+    const auto found =
+        std::find_if(pendingFetches_.begin(), pendingFetches_.end(),
+                     [&url](const PendingFetch& pending) { return pending.url == url; });
     if (found == pendingFetches_.end()) return false;
     UrlFetcher::Completion completion = std::move(found->completion);
     pendingFetches_.erase(found);

@@ -165,9 +165,9 @@ public:
     std::map<std::string, std::string> pages;  // URL to body, for answerPendingFetches
     bool hasTelHandler = true;
     bool hasMailHandler = true;
-    bool openSucceeds = true;  // false: the handler could not be started
-    bool playSucceeds = true;  // false: the sound player does not take the sound
-    std::vector<int> modalAnswers;      // answers of runModal in turn; OK (1000) when none left
+    bool openSucceeds = true;       // false: the handler could not be started
+    bool playSucceeds = true;       // false: the sound player does not take the sound
+    std::vector<int> modalAnswers;  // answers of runModal in turn; OK (1000) when none left
     std::vector<std::optional<Text>> textInputAnswers;  // answers of runTextInput in turn
     std::optional<std::vector<Text>> clipboardItems;
     std::map<std::string, std::string> resources;  // "name.type" to path

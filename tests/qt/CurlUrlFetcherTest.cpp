@@ -211,7 +211,8 @@ public:
     UrlFetcher::Completion completionFor(Watched& watched) {
         return [this, &watched](std::optional<std::string> body) {
             watched.answered = true;
-            watched.onMainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
+            watched.onMainThread =
+                QThread::currentThread() == QCoreApplication::instance()->thread();
             watched.body = std::move(body);
             watched.ticksBeforeAnswer = ticks;
         };
@@ -231,8 +232,8 @@ TEST_F(CurlUrlFetcherTest, TheEventLoopRunsWhileAFetchHangsAndTheAnswerComesOnTh
 
     fetcher_.fetch(server.url("/nums.json"), counter.completionFor(watched));
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server.holding() && counter.ticks >= 20; },
-                                kWaitLimitMs));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return server.holding() && counter.ticks >= 20; }, kWaitLimitMs));
     EXPECT_FALSE(watched.answered);
     server.releaseHeld();
     EXPECT_TRUE(QTest::qWaitFor([&] { return watched.answered; }, kWaitLimitMs));

@@ -281,8 +281,8 @@ TEST_F(Keyboard, HoldingAnotherKeyIsAClick) {
 
 TEST_F(Keyboard, TabAndShiftTabGoThroughTheKeysInReadingOrder) {
     typeText("5");  // so the delete key is enabled
-    const QStringList readingOrder{"deleteButton", "one",  "two",   "three", "four",
-                                   "five",         "six",  "seven", "eight", "nine",
+    const QStringList readingOrder{"deleteButton", "one",  "two",   "three",     "four",
+                                   "five",         "six",  "seven", "eight",     "nine",
                                    "star",         "zero", "pound", "callbutton"};
     QStringList visited;
     for (int i = 0; i < readingOrder.size(); ++i) {
@@ -349,16 +349,16 @@ TEST_F(Keyboard, TheAccessibilityTreeNamesEveryControlAndLeavesOutDecoration) {
             EXPECT_FALSE(node.name.isEmpty()) << node.object->objectName().toStdString();
         }
         EXPECT_NE(node.role, QAccessible::NoRole) << node.name.toStdString();
-        for (const char* left : {"captureField", "backgroundImageView", "backImageView",
-                                 "visualEffectView"}) {
+        for (const char* left :
+             {"captureField", "backgroundImageView", "backImageView", "visualEffectView"}) {
             EXPECT_NE(node.object->objectName(), left);
         }
         EXPECT_NE(node.role, QAccessible::Graphic) << node.name.toStdString();
         if (node.role == QAccessible::Button) buttons << node.name;
     }
-    EXPECT_EQ(buttons, (QStringList{"1", "2 ABC", "3 DEF", "4 GHI", "5 JKL", "6 MNO", "7 PQRS",
-                                    "8 TUV", "9 WXYZ", "Star", "0 plus", "Pound", "Delete",
-                                    "Call"}));
+    EXPECT_EQ(buttons,
+              (QStringList{"1", "2 ABC", "3 DEF", "4 GHI", "5 JKL", "6 MNO", "7 PQRS", "8 TUV",
+                           "9 WXYZ", "Star", "0 plus", "Pound", "Delete", "Call"}));
     const auto field = std::find_if(tree.begin(), tree.end(), [this](const Described& node) {
         return node.object == numberField();
     });
@@ -387,8 +387,8 @@ protected:
 TEST_F(PanelKeyboard, ThePanelIsNamedAndItsFocusedControlsShowTheSameRingAsTheKeypad) {
     QAccessibleInterface* root = QAccessible::queryAccessibleInterface(panel());
     EXPECT_EQ(root->text(QAccessible::Name), "VPDialer");
-    for (const char* name : {"numTextField", "callButton", "redialButton", "clearButton",
-                             "openAppButton"}) {
+    for (const char* name :
+         {"numTextField", "callButton", "redialButton", "clearButton", "openAppButton"}) {
         SCOPED_TRACE(name);
         auto* control = panel()->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr);

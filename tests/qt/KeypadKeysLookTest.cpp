@@ -33,8 +33,8 @@ TEST(KeypadKeysLook, EveryKeyLooksAsWithItsOwnStyleSheet) {
     QApplication::setActiveWindow(window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window));
 
-    for (const char* name : {"one", "two", "three", "four", "five", "six", "seven", "eight",
-                             "nine", "star", "zero", "pound"}) {
+    for (const char* name : {"one", "two", "three", "four", "five", "six", "seven", "eight", "nine",
+                             "star", "zero", "pound"}) {
         SCOPED_TRACE(name);
         auto* key = window->findChild<QAbstractButton*>(name);
         ASSERT_NE(key, nullptr);

@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/ui/InterfaceLoader.h"
 #include "platform/qt/desktop/PanelHost.h"
+#include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
 #include "tests/fake/FakePlatform.h"
 #include "widget/TodayViewController.h"
@@ -294,7 +294,8 @@ TEST(PanelDescriptionTest, ThePanelIsAsTallAsItsContentAndItsEmptyFieldShowsTheP
     TodayViewController controller(fake.platform());
     description.bind(controller.outlets(), controller.actions());
     QWidget* panel = description.rootWidget();
-    PanelHost host(panel, controller, [] {}, PanelHost::Presentation::window);
+    PanelHost host(
+        panel, controller, [] {}, PanelHost::Presentation::window);
     ASSERT_TRUE(panel->isVisible());
 
     // What stays on the panel after the update: the margin below the lowest control is the

@@ -55,7 +55,7 @@ TEST(QtLocale, DisplayNameOfKnownRegionsOnly) {
     EXPECT_EQ(locale.displayNameForRegion(Text(u"ZZ")), std::nullopt);
     EXPECT_EQ(locale.displayNameForRegion(std::nullopt), std::nullopt);
     const std::pair<Text, std::optional<Text>> inTurn[] = {
-        {u"US", u"United States"}, {u"US", u"United States"}, {u"ZZ", std::nullopt},
+        {u"US", u"United States"}, {u"US", u"United States"},  {u"ZZ", std::nullopt},
         {u"ZZ", std::nullopt},     {u"GB", u"United Kingdom"}, {u"US", u"United States"}};
     for (const auto& [code, name] : inTurn) {
         EXPECT_EQ(locale.displayNameForRegion(code), name) << toUtf8(code);

@@ -33,7 +33,8 @@ TEST(QtLog, WritesOneLinePerCallToStandardError) {
         log.log(u"two\nlines \u00e9");
         log.log(u"");
     });
-    EXPECT_EQ(written, "vantopad: countryCode = US\nvantopad: two\\x0alines \xc3\xa9\nvantopad: \n");
+    EXPECT_EQ(written,
+              "vantopad: countryCode = US\nvantopad: two\\x0alines \xc3\xa9\nvantopad: \n");
 }
 
 TEST(QtLog, EscapesControlCharactersAndCutsLongValues) {

@@ -60,9 +60,17 @@ protected:
 };
 
 TEST_F(QtPreferencesTest, ValuesReadBackExactlyAsWrittenAndAbsentReadsAsAbsent) {
-    const Text texts[] = {u"555-123-4567", u"", u"YES", u"true", u"\"quoted\" \\ back=slash",
-                          u"two\nlines\r\t", u"\u00e9\u4e2d\U0001F4DE\u05e9", u"  padded  ",
-                          u"[General]", u"#not a comment", u"\x01\x7f"};
+    const Text texts[] = {u"555-123-4567",
+                          u"",
+                          u"YES",
+                          u"true",
+                          u"\"quoted\" \\ back=slash",
+                          u"two\nlines\r\t",
+                          u"\u00e9\u4e2d\U0001F4DE\u05e9",
+                          u"  padded  ",
+                          u"[General]",
+                          u"#not a comment",
+                          u"\x01\x7f"};
     auto suite = preferences.suiteNamed(kSharedSuiteName);
     EXPECT_EQ(suite->objectForKey(kLastNumberKey), std::nullopt);
     for (const Text& text : texts) {
@@ -81,8 +89,9 @@ TEST_F(QtPreferencesTest, ValuesReadBackExactlyAsWrittenAndAbsentReadsAsAbsent) 
 }
 
 TEST_F(QtPreferencesTest, OtherKeysAndUnknownLinesSurviveAWrite) {
-    writeRaw(suitePath(), "# kept\n[General]\nopenedYet056=\"old\"\nsomething odd\nlastNumber=1\n"
-                          "lastNumber=2\n");
+    writeRaw(suitePath(),
+             "# kept\n[General]\nopenedYet056=\"old\"\nsomething odd\nlastNumber=1\n"
+             "lastNumber=2\n");
     auto suite = preferences.suiteNamed(kSharedSuiteName);
     EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"1")));
     suite->setObject(Text(u"555"), kLastNumberKey);

@@ -36,10 +36,9 @@ struct KeyCase {
     double highHz;
 };
 const KeyCase keyCases[] = {
-    {1, 0, 0, 697, 1209},   {2, 0, 1, 697, 1336}, {3, 0, 2, 697, 1477},
-    {4, 1, 0, 770, 1209},   {5, 1, 1, 770, 1336}, {6, 1, 2, 770, 1477},
-    {7, 2, 0, 852, 1209},   {8, 2, 1, 852, 1336}, {9, 2, 2, 852, 1477},
-    {210, 3, 0, 941, 1209}, {0, 3, 1, 941, 1336}, {550, 3, 2, 941, 1477},
+    {1, 0, 0, 697, 1209}, {2, 0, 1, 697, 1336},   {3, 0, 2, 697, 1477}, {4, 1, 0, 770, 1209},
+    {5, 1, 1, 770, 1336}, {6, 1, 2, 770, 1477},   {7, 2, 0, 852, 1209}, {8, 2, 1, 852, 1336},
+    {9, 2, 2, 852, 1477}, {210, 3, 0, 941, 1209}, {0, 3, 1, 941, 1336}, {550, 3, 2, 941, 1477},
 };
 const double allToneFrequencies[] = {697, 770, 852, 941, 1209, 1336, 1477};
 
@@ -104,9 +103,9 @@ TEST_F(ResourcesTest, EveryPictureLoadsAtItsDevicePixelSizeAtEveryScale) {
 
 // How far two pictures of one size are apart, channel by channel on premultiplied colour.
 struct Difference {
-    double mean = 0;       // in levels of 255, over every channel of every pixel
+    double mean = 0;  // in levels of 255, over every channel of every pixel
     double largest = 0;
-    double farShare = 0;   // share of pixels with a channel more than 32 levels off
+    double farShare = 0;  // share of pixels with a channel more than 32 levels off
 };
 
 Difference differenceBetween(const QImage& a, const QImage& b) {
@@ -144,9 +143,9 @@ TEST_F(ResourcesTest, EachScaleShowsTheDensestDrawingScaledDown) {
             SCOPED_TRACE(name.toStdString() + " at " + std::to_string(scale) + "x");
             const QImage drawn = picture(name, scale);
             ASSERT_FALSE(drawn.isNull());
-            const QImage scaledDown = reference.convertToFormat(QImage::Format_ARGB32_Premultiplied)
-                                          .scaled(drawn.size(), Qt::IgnoreAspectRatio,
-                                                  Qt::SmoothTransformation);
+            const QImage scaledDown =
+                reference.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const Difference difference = differenceBetween(drawn, scaledDown);
             EXPECT_LT(difference.mean, 1.0) << "largest " << difference.largest;
             EXPECT_LT(difference.farShare, 0.005);
@@ -224,7 +223,9 @@ double contrast(QRgb a, QRgb b) {
 // The picture's pixel as it shows over an opaque ground.
 QRgb over(QRgb pixel, QColor ground) {
     const double alpha = qAlpha(pixel) / 255.0;
-    const auto mix = [&](int top, int below) { return int(std::lround(top * alpha + below * (1 - alpha))); };
+    const auto mix = [&](int top, int below) {
+        return int(std::lround(top * alpha + below * (1 - alpha)));
+    };
     return qRgb(mix(qRed(pixel), ground.red()), mix(qGreen(pixel), ground.green()),
                 mix(qBlue(pixel), ground.blue()));
 }
@@ -310,7 +311,8 @@ public:
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) repainted_ += static_cast<QPaintEvent*>(event)->region();
+        if (event->type() == QEvent::Paint)
+            repainted_ += static_cast<QPaintEvent*>(event)->region();
         return false;
     }
 
@@ -321,8 +323,8 @@ private:
 TEST_F(ResourcesTest, PictureLabelShowsEveryPictureAsDrawnAndRepaintsOnlyTheKeyThatChanged) {
     PictureLabel label;
     label.resize(KeypadLayout::pictureWidth, KeypadLayout::pictureHeight);
-    const int scale = PictureLabel::fileFor(QStringLiteral("phone.png"),
-                                            label.devicePixelRatioF()).scale;
+    const int scale =
+        PictureLabel::fileFor(QStringLiteral("phone.png"), label.devicePixelRatioF()).scale;
     ASSERT_EQ(qreal(scale), label.devicePixelRatioF()) << "the offscreen screen has ratio 1";
 
     ASSERT_TRUE(label.showPicture(QStringLiteral("phone.png")));
@@ -348,13 +350,12 @@ TEST_F(ResourcesTest, PictureLabelShowsEveryPictureAsDrawnAndRepaintsOnlyTheKeyT
         EXPECT_TRUE((repainted - QRegion(cell) - QRegion(previousCell)).isEmpty())
             << "repainted beyond the two keys that changed";
         previousCell = cell;
-        EXPECT_EQ(rendered(label), picture(name, scale).convertToFormat(
-                                       QImage::Format_ARGB32_Premultiplied));
+        EXPECT_EQ(rendered(label),
+                  picture(name, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     ASSERT_TRUE(label.showPicture(QStringLiteral("phone.png")));
-    EXPECT_EQ(rendered(label),
-              picture(QStringLiteral("phone.png"), scale)
-                  .convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    EXPECT_EQ(rendered(label), picture(QStringLiteral("phone.png"), scale)
+                                   .convertToFormat(QImage::Format_ARGB32_Premultiplied));
     EXPECT_EQ(label.heldPictureCount(), 13u) << "no picture is decoded twice";
 
     // The ground whole, and of each press picture no more than its own key.

@@ -26,8 +26,9 @@ protected:
         return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
     }
     std::optional<PreferenceValue> lastNumber() {
-        return QtPreferences(directory.path()).suiteNamed("com.vantopadDefaults")->objectForKey(
-            "lastNumber");
+        return QtPreferences(directory.path())
+            .suiteNamed("com.vantopadDefaults")
+            ->objectForKey("lastNumber");
     }
 
     QTemporaryDir directory;

@@ -75,7 +75,7 @@ bool processEventsUntil(const std::function<bool()>& condition) {
 
 // A program started by a test; killed by its pid at the latest when the test ends.
 class Child {
-  public:
+public:
     Child(const QString& program, const QStringList& arguments,
           const QProcessEnvironment& environment) {
         process_.setProcessEnvironment(environment);
@@ -103,7 +103,7 @@ class Child {
         process_.waitForFinished(waitMilliseconds);
     }
 
-  private:
+private:
     QProcess process_;
 };
 
@@ -121,7 +121,7 @@ std::string meetingName(const testing::TestParamInfo<Meeting>& info) {
 // A private session bus (when the test asks for one), a private runtime folder and a shared
 // temporary folder, and the probe programs that meet through them.
 class SingleInstanceMeeting : public testing::TestWithParam<Meeting> {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(runtime_.isValid() && shared_.isValid());
         // The temporary folder is shared with every user, as /tmp is.
@@ -358,7 +358,7 @@ TEST(SingleInstanceTest, StrayMessagesAreDroppedWithoutActivation) {
 
 // The folder for the socket, by what XDG_RUNTIME_DIR names and what the temporary folder holds.
 class PrivateSocketFolderTest : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(temporary_.isValid());
         savedRuntime_ = qgetenv("XDG_RUNTIME_DIR");

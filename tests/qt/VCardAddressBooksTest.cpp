@@ -283,12 +283,12 @@ TEST_F(VCardAddressBooksTest, AWriteRemovesOnlyOurStaleTemporaries) {
         file.close();
     };
     const int stale = VCardFolder::kStaleTemporarySeconds + 5;
-    make(".vantopad-aB3xY9.tmp", stale);       // left by a killed write: removed
-    make(".vantopad-Zz0000.tmp", 3600);        // removed
-    make(".vantopad-fresh1.tmp", 2);           // a write under way elsewhere: kept
-    make(".vantopad-toolong1.tmp", stale);     // not a name of ours: kept
-    make(".other-aB3xY9.tmp", stale);          // kept
-    make("card.vcf", stale);                   // kept
+    make(".vantopad-aB3xY9.tmp", stale);    // left by a killed write: removed
+    make(".vantopad-Zz0000.tmp", 3600);     // removed
+    make(".vantopad-fresh1.tmp", 2);        // a write under way elsewhere: kept
+    make(".vantopad-toolong1.tmp", stale);  // not a name of ours: kept
+    make(".other-aB3xY9.tmp", stale);       // kept
+    make("card.vcf", stale);                // kept
     ASSERT_TRUE(QFile::link(path("book/card.vcf"), path("book/.vantopad-link00.tmp")));
     ASSERT_TRUE(QDir().mkpath(path("book/.vantopad-dir000.tmp")));
 
@@ -297,9 +297,9 @@ TEST_F(VCardAddressBooksTest, AWriteRemovesOnlyOurStaleTemporaries) {
     ASSERT_TRUE(books.sharedAddressBook()->save());
     QStringList left = entriesBelow(path("book"));
     left.removeIf([](const QString& name) { return name.endsWith(".vcf") && name != "card.vcf"; });
-    EXPECT_EQ(left, (QStringList{".other-aB3xY9.tmp", ".vantopad-dir000.tmp",
-                                 ".vantopad-fresh1.tmp", ".vantopad-link00.tmp",
-                                 ".vantopad-toolong1.tmp", "card.vcf"}));
+    EXPECT_EQ(left,
+              (QStringList{".other-aB3xY9.tmp", ".vantopad-dir000.tmp", ".vantopad-fresh1.tmp",
+                           ".vantopad-link00.tmp", ".vantopad-toolong1.tmp", "card.vcf"}));
     EXPECT_EQ(QDir(path("book")).entryList({"*.vcf"}, QDir::Files).size(), 2);
 }
 

@@ -7,20 +7,20 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
-#include <QUrlQuery>
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QUrlQuery>
 
-#include "app/AppDelegate.h"
 #include "BuildSettings.h"
+#include "app/AppDelegate.h"
+#include "platform/qt/QtPlatform.h"
 #include "platform/qt/ui/InterfaceLoader.h"
 #include "platform/qt/ui/QtImageView.h"
-#include "platform/qt/QtPlatform.h"
 #include "platform/qt/ui/QtWindow.h"
 #include "resources/Resources.h"
 #include "tests/qt/support/LoopbackHttpServer.h"
@@ -82,26 +82,27 @@ protected:
     }
 
     TestDesktop desktop;
-    LoopbackHttpServer server{{{"/call.html", LoopbackHttpServer::Reply::ok("OK")},
-                               {"/redial.html", LoopbackHttpServer::Reply::ok("OK")},
-                               {"/nums.json", LoopbackHttpServer::Reply::ok(
-                                                  R"({"version":"1.0.0","whatsnew":""})")}}};
+    LoopbackHttpServer server{
+        {{"/call.html", LoopbackHttpServer::Reply::ok("OK")},
+         {"/redial.html", LoopbackHttpServer::Reply::ok("OK")},
+         {"/nums.json", LoopbackHttpServer::Reply::ok(R"({"version":"1.0.0","whatsnew":""})")}}};
     QtPlatform qtPlatform{"vantopad-test", fromUtf8(build::kVersion)};
     LoopbackFetcher fetcher{qtPlatform.fetcher, server};
-    Platform platform{qtPlatform.log,     qtPlatform.preferences, qtPlatform.workspace,
-                      qtPlatform.alerts,  qtPlatform.sounds,      qtPlatform.clipboard,
-                      qtPlatform.addressBooks, fetcher,           qtPlatform.locale,
-                      qtPlatform.scheduler, qtPlatform.bundle,    qtPlatform.application,
-                      qtPlatform.letters};
+    Platform platform{
+        qtPlatform.log,    qtPlatform.preferences, qtPlatform.workspace,    qtPlatform.alerts,
+        qtPlatform.sounds, qtPlatform.clipboard,   qtPlatform.addressBooks, fetcher,
+        qtPlatform.locale, qtPlatform.scheduler,   qtPlatform.bundle,       qtPlatform.application,
+        qtPlatform.letters};
     UrlRecorder dialled;
     InterfaceLoader description;
     AppDelegate delegate{platform};
 };
 
 TEST_F(VantopadWindow, EveryOutletOfTheDescriptionReachesTheController) {
-    for (Button* key : {delegate.one, delegate.two, delegate.three, delegate.four, delegate.five,
-                        delegate.six, delegate.seven, delegate.eight, delegate.nine, delegate.zero,
-                        delegate.star, delegate.pound, delegate.deleteButton, delegate.callbutton}) {
+    for (Button* key :
+         {delegate.one, delegate.two, delegate.three, delegate.four, delegate.five, delegate.six,
+          delegate.seven, delegate.eight, delegate.nine, delegate.zero, delegate.star,
+          delegate.pound, delegate.deleteButton, delegate.callbutton}) {
         EXPECT_NE(key, nullptr);
     }
     EXPECT_NE(delegate.numText, nullptr);
@@ -126,13 +127,13 @@ TEST_F(VantopadWindow, EveryOutletOfTheDescriptionReachesTheController) {
 
 TEST_F(VantopadWindow, ClickedKeysReachTheFieldFormattedAndTheCallKeyDialsTheTelUrl) {
     qputenv("LC_ALL", "en_US.UTF-8");
-    for (const char* key : {"five", "five", "five", "one", "two", "three", "four", "five", "six",
-                            "seven"}) {
+    for (const char* key :
+         {"five", "five", "five", "one", "two", "three", "four", "five", "six", "seven"}) {
         click(key);
     }
     EXPECT_EQ(numberField()->text(), "(555) 123-4567");
-    auto* picture = dynamic_cast<QtImageView*>(
-        description.outlet<ImageView>("backgroundImageView"));
+    auto* picture =
+        dynamic_cast<QtImageView*>(description.outlet<ImageView>("backgroundImageView"));
     EXPECT_EQ(picture->imageName(), "7down.png");
     EXPECT_TRUE(button("deleteButton")->isEnabled());
 
@@ -234,8 +235,9 @@ TEST_F(VantopadWindow, CopyAndPasteGoThroughTheDesktopClipboard) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "(555) 123-4567");
 
     // Controls and format characters are classed by Qt's Unicode tables, the first line is taken.
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(
-        "\xe2\x80\xae" "555\xe2\x80\x8b 12\t34\xef\xbb\xbf\xf3\xa0\x80\x81\r\n666"));
+    QGuiApplication::clipboard()->setText(
+        QString::fromUtf8("\xe2\x80\xae"
+                          "555\xe2\x80\x8b 12\t34\xef\xbb\xbf\xf3\xa0\x80\x81\r\n666"));
     trigger("actionPaste");
     EXPECT_EQ(numberField()->text(), "555 1234");
 
@@ -288,15 +290,17 @@ TEST_F(VantopadWindow, FeedbackWithoutAMailProgramSaysWhatToInstall) {
     description.rootWidget()->findChild<QAction*>("actionFeedback")->trigger();
     QDesktopServices::unsetUrlHandler("mailto");
     EXPECT_TRUE(mail.urls.isEmpty());
-    EXPECT_EQ(shown, "No mail program on this computer can open the feedback message. Install "
-                     "one that opens mailto: links, such as Thunderbird or Evolution.");
+    EXPECT_EQ(shown,
+              "No mail program on this computer can open the feedback message. Install "
+              "one that opens mailto: links, such as Thunderbird or Evolution.");
 }
 
 TEST_F(VantopadWindow, FeedbackHandsTheMailToTheMailHandler) {
     QFile entry(desktop.dataHome() + "/applications/test-mail.desktop");
     ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
-    entry.write("[Desktop Entry]\nType=Application\nName=Test Mail\nExec=true %u\n"
-                "MimeType=x-scheme-handler/mailto;\n");
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Test Mail\nExec=true %u\n"
+        "MimeType=x-scheme-handler/mailto;\n");
     entry.close();
     UrlRecorder mail;
     QDesktopServices::setUrlHandler("mailto", &mail, "receive");
@@ -311,7 +315,8 @@ TEST_F(VantopadWindow, FeedbackHandsTheMailToTheMailHandler) {
               "Bug Report/Feedback for Vantopad");
     EXPECT_EQ(query.queryItemValue("BODY", QUrl::FullyDecoded),
               QString("Please describe your comment or concern below: \n \n \n\n\n Running app "
-                      "version: ") + build::kVersion);
+                      "version: ") +
+                  build::kVersion);
 }
 
 }  // namespace

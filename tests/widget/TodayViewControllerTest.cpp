@@ -9,9 +9,10 @@
 #include "tests/fake/FakePlatform.h"
 
 // A build whose service base URL is empty requests nothing, so these need a service.
-#define SKIP_WITHOUT_SERVICE()                                                   \
-    if (!hasService()) GTEST_SKIP() << "this build names no product web service " \
-                                       "(VANTOPAD_SERVICE_BASE_URL is empty)"
+#define SKIP_WITHOUT_SERVICE()                                 \
+    if (!hasService())                                         \
+    GTEST_SKIP() << "this build names no product web service " \
+                    "(VANTOPAD_SERVICE_BASE_URL is empty)"
 
 namespace vp {
 namespace {
@@ -35,7 +36,8 @@ protected:
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }
     void type(const std::u16string& typed) {
-        for (char16_t character : typed) numTextField.userEdit(numTextField.stringValue() + character);
+        for (char16_t character : typed)
+            numTextField.userEdit(numTextField.stringValue() + character);
     }
 
     fake::FakePlatform fake;
@@ -86,11 +88,10 @@ TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
     SKIP_WITHOUT_SERVICE();
     numTextField.setStringValue(u"(555) 123-4567");
     controller.call(nullptr);
-    EXPECT_EQ(fake.journal,
-              (Journal{"log: Call ran", "fetch: " + url("/callnotif.html"),
-                       "open: tel:555-123-4567",
-                       "set com.vantopadDefaults.lastNumber = \"555-123-4567\"",
-                       "log: 555-123-4567"}));
+    EXPECT_EQ(
+        fake.journal,
+        (Journal{"log: Call ran", "fetch: " + url("/callnotif.html"), "open: tel:555-123-4567",
+                 "set com.vantopadDefaults.lastNumber = \"555-123-4567\"", "log: 555-123-4567"}));
     EXPECT_EQ(numTextField.stringValue(), u"");
 }
 

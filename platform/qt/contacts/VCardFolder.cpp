@@ -180,9 +180,9 @@ void VCardFolder::removeStaleTemporaries() const {
             .arg(QRegularExpression::escape(kTemporarySuffix)));
     const qint64 staleBefore = QDateTime::currentSecsSinceEpoch() - kStaleTemporarySeconds;
     const QDir folder(path_);
-    const QFileInfoList candidates = folder.entryInfoList(
-        {QString(kTemporaryPrefix) + "*" + kTemporarySuffix},
-        QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    const QFileInfoList candidates =
+        folder.entryInfoList({QString(kTemporaryPrefix) + "*" + kTemporarySuffix},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QFileInfo& info : candidates) {
         if (!temporary.match(info.fileName()).hasMatch()) continue;
         const QByteArray name = QFile::encodeName(info.filePath());

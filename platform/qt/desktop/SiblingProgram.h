@@ -8,7 +8,7 @@ namespace vp {
 // in its own folder of the same build tree (build/widget/vpdialer, build/app/vantopad). Lets
 // VPDialer open Vantopad before anything is installed and registered with the desktop.
 class SiblingProgram {
-  public:
+public:
     // The program called name beside a program in programFolder: programFolder/name, else
     // programFolder/../app/name; empty when neither is an executable file.
     static QString locate(const QString& programFolder, const QString& name);

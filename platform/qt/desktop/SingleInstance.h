@@ -26,7 +26,7 @@ class SingleInstance : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
-  public:
+public:
     // applicationId is reverse-DNS ("com.vantopad.Vantopad"): the bus name, the object path
     // ("/com/vantopad/Vantopad") and the socket's file name.
     explicit SingleInstance(QString applicationId);
@@ -43,7 +43,7 @@ class SingleInstance : public QObject, protected QDBusContext {
     // temporary folder, made when missing. Empty when neither is fit.
     static QString privateSocketFolder();
 
-  public slots:
+public slots:
     // org.freedesktop.Application, for the session bus.
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
     // The program handles no URL itself: a vantop: link only brings it forward.
@@ -52,11 +52,11 @@ class SingleInstance : public QObject, protected QDBusContext {
     Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
                                      const QVariantMap& platformData);
 
-  signals:
+signals:
     // In the first instance: a later start or the desktop asked it to come forward.
     void activationRequested();
 
-  private:
+private:
     enum class Outcome { primary, secondary, unavailable };
 
     Outcome tryTheSessionBus();

@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include <QObject>
 #include <curl/curl.h>
+#include <QObject>
 
 #include "platform/UrlFetcher.h"
 

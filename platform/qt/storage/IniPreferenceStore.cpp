@@ -83,11 +83,21 @@ QByteArray escaped(const QByteArray& utf8) {
     QByteArray out = "\"";
     for (char c : utf8) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                     out += "\\x" + QByteArray::number(static_cast<unsigned char>(c), 16)
@@ -113,11 +123,21 @@ std::optional<QByteArray> unescaped(const QByteArray& quoted) {
         }
         if (++i >= quoted.size() - 1) return std::nullopt;
         switch (quoted[i]) {
-            case '\\': out += '\\'; break;
-            case '"': out += '"'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '\\':
+                out += '\\';
+                break;
+            case '"':
+                out += '"';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'x': {
                 bool ok = false;
                 const int code = quoted.mid(i + 1, 2).toInt(&ok, 16);
@@ -126,7 +146,8 @@ std::optional<QByteArray> unescaped(const QByteArray& quoted) {
                 i += 2;
                 break;
             }
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
     return out;
@@ -216,7 +237,10 @@ std::optional<PreferenceValue> IniPreferenceStore::objectForKey(const std::strin
 }
 
 void IniPreferenceStore::reportFailure(const QString& why) {
-    if (log_) log_->log((QStringLiteral("Preferences not saved to ") + filePath_ + QStringLiteral(": ") + why).toStdU16String());
+    if (log_)
+        log_->log(
+            (QStringLiteral("Preferences not saved to ") + filePath_ + QStringLiteral(": ") + why)
+                .toStdU16String());
 }
 
 void IniPreferenceStore::setObject(const PreferenceValue& value, const std::string& key) {
@@ -280,7 +304,8 @@ void IniPreferenceStore::setObject(const PreferenceValue& value, const std::stri
         reportFailure(file.errorString());
         return;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
         const QString why = file.errorString();
         file.cancelWriting();
         reportFailure(why);

@@ -36,8 +36,7 @@ class PictureAwareLoader : private WithoutPluginPaths, public QUiLoader {
 public:
     PictureAwareLoader() { QCoreApplication::setLibraryPaths(libraryPaths); }
 
-    QWidget* createWidget(const QString& className, QWidget* parent,
-                          const QString& name) override {
+    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         if (className == "VPImageView" || className == "vp::PictureLabel") {
             auto* label = new PictureLabel(parent);
             label->setObjectName(name);
@@ -126,7 +125,8 @@ QString InterfaceLoader::classOf(const std::string& name) const {
 
 View* InterfaceLoader::findByTag(QWidget* within, std::int64_t tag) const {
     for (const Tagged& view : tagged_) {
-        if (view.tag == tag && view.widget && within->isAncestorOf(view.widget)) return view.control;
+        if (view.tag == tag && view.widget && within->isAncestorOf(view.widget))
+            return view.control;
     }
     return nullptr;
 }
@@ -147,7 +147,7 @@ void InterfaceLoader::connectActions(const Actions& actions) {
     unconnected_.clear();
     if (!root_) return;
     const auto actionFor = [&](const QObject* object,
-                                 const char* property = "action") -> const Action* {
+                               const char* property = "action") -> const Action* {
         const std::string name = actionNameOf(object, property);
         if (name.empty()) return nullptr;
         const auto found = actions.find(name);
@@ -165,9 +165,8 @@ void InterfaceLoader::connectActions(const Actions& actions) {
         View* sender = control.get();
         const Action call = *action;
         if (auto* button = qobject_cast<QAbstractButton*>(view->widget())) {
-            QObject::connect(button, &QAbstractButton::clicked, button, [call, sender] {
-                call(sender);
-            });
+            QObject::connect(button, &QAbstractButton::clicked, button,
+                             [call, sender] { call(sender); });
             if (const Action* held = actionFor(button, "longPressAction")) {
                 QObject::connect(keyboard_.get(), &KeyboardKeys::longPressed, button,
                                  [call = *held, sender, button](QAbstractButton* pressed) {
@@ -175,9 +174,8 @@ void InterfaceLoader::connectActions(const Actions& actions) {
                                  });
             }
         } else if (auto* lineEdit = qobject_cast<QLineEdit*>(view->widget())) {
-            QObject::connect(lineEdit, &QLineEdit::returnPressed, lineEdit, [call, sender] {
-                call(sender);
-            });
+            QObject::connect(lineEdit, &QLineEdit::returnPressed, lineEdit,
+                             [call, sender] { call(sender); });
         }
     }
     for (QAction* qaction : root_->findChildren<QAction*>()) {

@@ -183,9 +183,7 @@ void PictureLabel::prepareNext() {
     if (!toPrepare_.empty()) QTimer::singleShot(0, this, &PictureLabel::prepareNext);
 }
 
-std::size_t PictureLabel::heldPictureCount() const {
-    return (ground_ ? 1 : 0) + pictures_.size();
-}
+std::size_t PictureLabel::heldPictureCount() const { return (ground_ ? 1 : 0) + pictures_.size(); }
 
 qint64 PictureLabel::heldPixelCount() const {
     qint64 pixels = ground_ ? qint64(ground_->pixels.width()) * ground_->pixels.height() : 0;

@@ -50,8 +50,8 @@ protected:
 
 private:
     struct Picture {
-        QPixmap pixels;          // the whole picture, or only its part in `area` over the ground
-        QRect area;              // where `pixels` go, in the ground's logical pixels
+        QPixmap pixels;  // the whole picture, or only its part in `area` over the ground
+        QRect area;      // where `pixels` go, in the ground's logical pixels
         bool overGround = false;
     };
 

@@ -10,13 +10,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QPointer>
 #include <QWindow>
 
 #include <limits>
@@ -49,8 +49,8 @@ QPalette darkPaletteColours() {
     const QColor muted(0x8e, 0x8e, 0x93);
     const QColor accent(0x0a, 0x84, 0xff);
     QPalette palette;
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive,
-                                             QPalette::Disabled}) {
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         const bool disabled = group == QPalette::Disabled;
         palette.setColor(group, QPalette::Window, window);
         palette.setColor(group, QPalette::WindowText, disabled ? muted : text);
@@ -122,7 +122,9 @@ protected:
     }
 
 private:
-    bool movedByUser() const { return dialog_.isVisible() && centredAt_ && dialog_.pos() != *centredAt_; }
+    bool movedByUser() const {
+        return dialog_.isVisible() && centredAt_ && dialog_.pos() != *centredAt_;
+    }
 
     void centre() {
         if (!owner_ || !owner_->isVisible()) return;

@@ -59,7 +59,8 @@ protected:
             painter.translate(corner);
             painter.fillRect(rect(), brush_);
         }
-        QPainter(this).drawPixmap(rect(), picture_, QRectF(QPointF(corner) * ratio, QSizeF(size()) * ratio));
+        QPainter(this).drawPixmap(rect(), picture_,
+                                  QRectF(QPointF(corner) * ratio, QSizeF(size()) * ratio));
     }
 
 private:
@@ -82,9 +83,7 @@ QBrush panelBrush(const VisualEffect& effect) {
 
 QtView::QtView(QWidget* widget, Finder finder) : widget_(widget), finder_(std::move(finder)) {}
 
-std::int64_t QtView::tag() const {
-    return widget_ ? widget_->property("tag").toLongLong() : 0;
-}
+std::int64_t QtView::tag() const { return widget_ ? widget_->property("tag").toLongLong() : 0; }
 
 void QtView::setHidden(bool hidden) {
     if (widget_) widget_->setHidden(hidden);

@@ -9,8 +9,8 @@ namespace vp {
 
 QtWindow::QtWindow(QWidget* window) : window_(window) {
     QWidget* background = window_;
-    if (auto* mainWindow = qobject_cast<QMainWindow*>(window_); mainWindow &&
-                                                                 mainWindow->centralWidget()) {
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(window_);
+        mainWindow && mainWindow->centralWidget()) {
         background = mainWindow->centralWidget();
     }
     if (background) background->installEventFilter(this);

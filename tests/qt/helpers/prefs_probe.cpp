@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     if (argc < 5) return 2;
     vp::QtPreferences preferences{QString::fromLocal8Bit(argv[1])};
     const std::string store = argv[2];
-    auto handle = store == "standard" ? preferences.standardUserDefaults()
-                                      : preferences.suiteNamed(store);
+    auto handle =
+        store == "standard" ? preferences.standardUserDefaults() : preferences.suiteNamed(store);
     const std::string command = argv[3];
     if (command == "read") {
         const auto value = handle->objectForKey(argv[4]);

@@ -28,8 +28,8 @@ SmallFileSystem::~SmallFileSystem() {
 }
 
 bool SmallFileSystem::remountReadOnly() {
-    return ::mount(nullptr, QFile::encodeName(path()).constData(), nullptr,
-                   MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    return ::mount(nullptr, QFile::encodeName(path()).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr) == 0;
 }
 
 void SmallFileSystem::fill(qint64 leave) {

@@ -38,8 +38,9 @@ TestDesktop::~TestDesktop() {
 void TestDesktop::registerTelHandler() {
     QFile entry(dataHome() + "/applications/test-dialer.desktop");
     if (!entry.open(QIODevice::WriteOnly)) return;
-    entry.write("[Desktop Entry]\nType=Application\nName=Test Dialer\nExec=true %u\n"
-                "MimeType=x-scheme-handler/tel;\n");
+    entry.write(
+        "[Desktop Entry]\nType=Application\nName=Test Dialer\nExec=true %u\n"
+        "MimeType=x-scheme-handler/tel;\n");
 }
 
 }  // namespace vp
