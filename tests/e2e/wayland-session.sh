@@ -128,21 +128,14 @@ user_environment=(
     # Usage pings fail at once rather than at their time-out.
     http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
 )
-# A sanitizer build keeps its settings. Qt's Wayland client leaves its display's allocations in
-# libwayland-client when a program ends at once (a second start handing over), as the libraries
-# in the suppressions already do.
-for setting in ASAN_OPTIONS UBSAN_OPTIONS; do
-    [ -z "${!setting:-}" ] || user_environment+=("$setting=${!setting}")
-done
-if [ -n "${LSAN_OPTIONS:-}" ]; then
-    lsan_options=$LSAN_OPTIONS
-    if [[ $LSAN_OPTIONS =~ suppressions=([^:]+) ]] && [ -r "${BASH_REMATCH[1]}" ]; then
-        cat "${BASH_REMATCH[1]}" >"$work/lsan.supp"
-        echo "leak:libwayland-client.so" >>"$work/lsan.supp"
-        lsan_options=${LSAN_OPTIONS/"${BASH_REMATCH[1]}"/"$work/lsan.supp"}
-    fi
-    user_environment+=("LSAN_OPTIONS=$lsan_options")
-fi
+# A sanitizer build keeps its settings, but checks no leaks here: Qt's Wayland client leaves its
+# display's allocations in libwayland-client when a program ends at once (a second start handing
+# over), and where Mesa is installed it sets up the EGL driver at a window's first show, which
+# keeps allocations of its own and is unloaded at exit. Neither library has frame pointers, so
+# their stacks end in an unnamed module and no suppression can tell them from ours. Memory
+# errors and undefined behaviour are still caught; the X11, Qt and unit tests check for leaks.
+[ -z "${UBSAN_OPTIONS:-}" ] || user_environment+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
+[ -z "${ASAN_OPTIONS:-}" ] || user_environment+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
 # The command line that runs a command in the desktop, in desktop_command. Each variable of the
 # desktop only once it exists: sway, for one, takes an empty SWAYSOCK as the path for its socket.
 set_desktop_command() {
