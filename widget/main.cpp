@@ -9,6 +9,7 @@
 #include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/desktop/SingleInstance.h"
+#include "platform/qt/ui/AfterFirstPaint.h"
 #include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
 #include "widget/TodayViewController.h"
@@ -36,7 +37,6 @@ int main(int argc, char** argv) {
     // The tray icon is looked up by its theme name; before the icons are installed the name is
     // found among the resources.
     QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icons"));
-    QApplication::setWindowIcon(QIcon(":/images/vpdialer.png"));
     vp::InterfaceLoader description;
     if (!description.load(":/ui/VPDialer.ui")) {
         qCritical("VPDialer cannot start: its panel description is missing.");
@@ -51,6 +51,9 @@ int main(int argc, char** argv) {
                        [&controller] { controller.openApp(nullptr); });
     // The tray panel hides rather than closes; only the stand-alone window ends the program.
     QApplication::setQuitOnLastWindowClosed(!host.usesTray());
+    // Decoding the icon for the window manager waits until the panel is on screen.
+    vp::AfterFirstPaint::call(description.rootWidget(),
+                              [] { QApplication::setWindowIcon(QIcon(":/images/vpdialer.png")); });
     QObject::connect(&instance, &vp::SingleInstance::activationRequested, &host,
                      &vp::PanelHost::bringForward);
     return application.exec();

@@ -1,5 +1,5 @@
-// The twelve keypad keys take their look from one rule in the window's style sheet: each looks,
-// with and without the keyboard focus, exactly as with the style sheet of its own it once had.
+// The twelve keypad keys take their look from ControlStyle: each looks, with and without the
+// keyboard focus, exactly as with the style sheet of its own it once had.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>

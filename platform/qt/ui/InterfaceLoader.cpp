@@ -8,6 +8,7 @@
 #include <QUiLoader>
 
 #include "platform/qt/ui/AccessibleContainer.h"
+#include "platform/qt/ui/ControlStyle.h"
 #include "platform/qt/ui/KeyboardKeys.h"
 #include "platform/qt/ui/PictureLabel.h"
 #include "platform/qt/ui/QtButton.h"
@@ -69,6 +70,7 @@ bool InterfaceLoader::load(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     AccessibleContainer::install();
+    ControlStyle::install();
     PictureAwareLoader loader;
     root_.reset(loader.load(&file));
     if (!root_) return false;
