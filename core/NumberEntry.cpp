@@ -92,20 +92,16 @@ bool isLineBreak(char32_t c) {
 Text pastedNumberText(TextView pasted, const std::function<bool(char32_t)>& isControlOrFormat) {
     Text line;
     bool holdsMoreThanSpaces = false;
-    for (std::size_t i = 0; i < pasted.size(); ++i) {
+    for (std::size_t i = 0; i < pasted.size();) {
         const std::size_t start = i;
-        char32_t c = pasted[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < pasted.size() && pasted[i + 1] >= 0xDC00 &&
-            pasted[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (pasted[++i] - 0xDC00);
-        }
+        const char32_t c = nextCodePoint(pasted, i);
         if (isLineBreak(c)) {
             if (holdsMoreThanSpaces) return line;
             line.clear();
             continue;
         }
         if (isControlOrFormat(c)) continue;
-        line.append(pasted.substr(start, i + 1 - start));
+        line.append(pasted.substr(start, i - start));
         if (c != u' ') holdsMoreThanSpaces = true;
     }
     return holdsMoreThanSpaces ? line : Text();

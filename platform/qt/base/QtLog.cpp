@@ -22,7 +22,7 @@ std::atomic<QtLog*> qtMessageLog{nullptr};
 std::string printable(TextView line) {
     Text cut(line.substr(0, kLongestLine));
     // A surrogate pair is never cut in half.
-    if (cut.size() < line.size() && !cut.empty() && cut.back() >= 0xD800 && cut.back() <= 0xDBFF) {
+    if (cut.size() < line.size() && !cut.empty() && isHighSurrogate(cut.back())) {
         cut.pop_back();
     }
     Text text;
