@@ -41,8 +41,6 @@ bool isWebAddress(TextView address) {
     return lower.starts_with(u"http://") || lower.starts_with(u"https://");
 }
 
-Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
-
 constexpr std::size_t kLoggedItemLength = 200;
 
 // The clipboard's items for the log, each cut short so a huge paste does not flood it.

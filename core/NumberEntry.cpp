@@ -13,8 +13,6 @@ constexpr char16_t kDigitOfLetter[26] = {
     u'6', u'6', u'7', u'7', u'7', u'7', u'8', u'8', u'8', u'9', u'9', u'9', u'9',
 };
 
-Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
-
 struct PreparedField {
     Text text;  // the field's text after letters to digits
     std::optional<Text> regionCode;

@@ -69,6 +69,8 @@ Text fromUtf8(std::string_view utf8) {
     return out;
 }
 
+Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
+
 std::string toUtf8(TextView text) {
     std::string out;
     out.reserve(text.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,9 @@ using TextView = std::u16string_view;
 // lone surrogate becomes U+FFFD in UTF-8.
 Text fromUtf8(std::string_view utf8);
 std::string toUtf8(TextView text);
+
+// The text, or "(null)" where there is none, as a log line shows a missing value.
+Text orNull(const std::optional<Text>& value);
 
 // A character above U+FFFF is two code units, a high surrogate followed by a low one.
 constexpr bool isHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
