@@ -1,6 +1,9 @@
 # What the end-to-end tests under Xvfb share, sourced by them after setting test_name: a
-# throw-away work folder whose processes are stopped on exit, bounded waits, a fresh home with a
-# recording tel: handler, and an Xvfb of the test's own.
+# throw-away work folder whose processes are stopped on exit, bounded waits (wait_for), a fresh
+# home with a recording tel: handler, and an Xvfb of the test's own.
+
+# shellcheck source=wait-for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/$test_name.XXXXXX")
 pids=()  # stopped on exit, as are those whose ids are written to $work/*.pid
@@ -23,15 +26,6 @@ skip() { echo "$test_name: SKIP: $*" >&2; exit 77; }
 xdotool() { timeout 10 xdotool "$@"; }
 xwininfo() { timeout 10 xwininfo "$@"; }
 
-# Waits up to $1 seconds for the command to succeed.
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 # The id of Vantopad's visible window, or nothing.
 vantopad_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
 
@@ -41,10 +35,10 @@ start_vantopad() {
   "$1" >"$work/vantopad.log" 2>&1 &
   echo $! >"$work/$2.pid"
   vantopad_shown() { [ -n "$(vantopad_window)" ]; }
-  within 20 vantopad_shown || fail "the Vantopad window did not appear"
-  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  wait_for 20 vantopad_shown || fail "the Vantopad window did not appear"
+  wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
 }
-export -f within fail skip xdotool xwininfo vantopad_window start_vantopad
+export -f wait_for fail skip xdotool xwininfo vantopad_window start_vantopad
 export work test_name
 
 # A fresh home that knows no desktop, the programs' data found under $1 (a prefix's share
@@ -94,7 +88,7 @@ start_xvfb() {
     >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   display_written() { IFS= read -r display_number 2>/dev/null <"$work/displayfd" && [ -n "$display_number" ]; }
-  within 10 display_written || fail "Xvfb did not start"
+  wait_for 10 display_written || fail "Xvfb did not start"
   IFS= read -r display_number <"$work/displayfd"
   [[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
   export DISPLAY=":$display_number"
