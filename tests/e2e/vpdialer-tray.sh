@@ -30,7 +30,7 @@ if [ "${VP_E2E_STAGE:-}" != inside ]; then
     VP_E2E_STAGE=inside exec dbus-run-session -- bash "$0" "$vpdialer" "$vantopad"
 fi
 
-test_name=vpdialer-tray
+test_name="vpdialer-tray"
 # shellcheck source=x11-session.sh
 source "$(dirname "$(realpath "$0")")/x11-session.sh"
 

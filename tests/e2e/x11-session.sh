@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the end-to-end tests under Xvfb share, sourced by them after setting test_name: a
 # throw-away work folder whose processes are stopped on exit, bounded waits (wait_for), a fresh
 # home with a recording tel: handler, and an Xvfb of the test's own.
