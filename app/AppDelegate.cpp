@@ -29,10 +29,7 @@ constexpr char16_t kReleaseNote[] =
 // no broken half is left behind.
 Text withoutLastCharacter(TextView text) {
     std::size_t drop = 1;
-    if (text.size() >= 2 && text.back() >= 0xDC00 && text.back() <= 0xDFFF &&
-        text[text.size() - 2] >= 0xD800 && text[text.size() - 2] <= 0xDBFF) {
-        drop = 2;
-    }
+    if (text.size() >= 2 && startsSurrogatePair(text, text.size() - 2)) drop = 2;
     return Text(text.substr(0, text.size() - drop));
 }
 
@@ -43,8 +40,6 @@ bool isWebAddress(TextView address) {
     }
     return lower.starts_with(u"http://") || lower.starts_with(u"https://");
 }
-
-Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
 
 constexpr std::size_t kLoggedItemLength = 200;
 

@@ -8,6 +8,7 @@
 #include "BuildSettings.h"
 #include "app/AppDelegate.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/base/QtLog.h"
 #include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/SingleInstance.h"
 #include "platform/qt/ui/AfterFirstPaint.h"
@@ -16,6 +17,8 @@
 #include "resources/Resources.h"
 
 int main(int argc, char** argv) {
+    // Qt's own messages, from the start on, go to the program's log.
+    vp::QtLog log("vantopad");
     QApplication application(argc, argv);
     // The name heads the version line; nothing stored is named after it.
     QApplication::setApplicationName("Vantopad");
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
     }
     vp::QtWindow* window = description.window();
 
-    vp::QtPlatform platform("vantopad", vp::fromUtf8(vp::build::kVersion));
+    vp::QtPlatform platform(log, vp::fromUtf8(vp::build::kVersion));
     platform.setMainWindow(window);
     vp::AppDelegate delegate(platform.platform());
     vp::Actions actions = delegate.actions();

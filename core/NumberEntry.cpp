@@ -13,8 +13,6 @@ constexpr char16_t kDigitOfLetter[26] = {
     u'6', u'6', u'7', u'7', u'7', u'7', u'8', u'8', u'8', u'9', u'9', u'9', u'9',
 };
 
-Text orNull(const std::optional<Text>& value) { return value ? *value : Text(u"(null)"); }
-
 struct PreparedField {
     Text text;  // the field's text after letters to digits
     std::optional<Text> regionCode;
@@ -92,20 +90,16 @@ bool isLineBreak(char32_t c) {
 Text pastedNumberText(TextView pasted, const std::function<bool(char32_t)>& isControlOrFormat) {
     Text line;
     bool holdsMoreThanSpaces = false;
-    for (std::size_t i = 0; i < pasted.size(); ++i) {
+    for (std::size_t i = 0; i < pasted.size();) {
         const std::size_t start = i;
-        char32_t c = pasted[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < pasted.size() && pasted[i + 1] >= 0xDC00 &&
-            pasted[i + 1] <= 0xDFFF) {
-            c = 0x10000 + ((c - 0xD800) << 10) + (pasted[++i] - 0xDC00);
-        }
+        const char32_t c = nextCodePoint(pasted, i);
         if (isLineBreak(c)) {
             if (holdsMoreThanSpaces) return line;
             line.clear();
             continue;
         }
         if (isControlOrFormat(c)) continue;
-        line.append(pasted.substr(start, i + 1 - start));
+        line.append(pasted.substr(start, i - start));
         if (c != u' ') holdsMoreThanSpaces = true;
     }
     return holdsMoreThanSpaces ? line : Text();

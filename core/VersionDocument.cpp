@@ -12,9 +12,6 @@ std::optional<Text> stringAt(const nlohmann::json& object, const char* key) {
     return fromUtf8(found->get_ref<const std::string&>());
 }
 
-bool isHighSurrogate(char16_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
-bool isLowSurrogate(char16_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
-
 // The length of the line break at the position, in code units; 0 when none begins there.
 std::size_t lineBreakAt(TextView text, std::size_t position) {
     switch (text[position]) {
@@ -36,8 +33,7 @@ Text shownNotes(TextView whatsnew) {
     std::size_t lines = 1;
     for (std::size_t position = 0; position < whatsnew.size();) {
         const std::size_t breakLength = lineBreakAt(whatsnew, position);
-        const bool pair = isHighSurrogate(whatsnew[position]) && position + 1 < whatsnew.size() &&
-                          isLowSurrogate(whatsnew[position + 1]);
+        const bool pair = startsSurrogatePair(whatsnew, position);
         const std::size_t units = breakLength ? breakLength : pair ? 2 : 1;
         const std::size_t codePoints = breakLength ? breakLength : 1;
         const bool tooManyLines =

@@ -6,6 +6,7 @@
 
 #include "BuildSettings.h"
 #include "platform/qt/QtPlatform.h"
+#include "platform/qt/base/QtLog.h"
 #include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/desktop/SingleInstance.h"
@@ -15,6 +16,8 @@
 #include "widget/TodayViewController.h"
 
 int main(int argc, char** argv) {
+    // Qt's own messages, from the start on, go to the program's log.
+    vp::QtLog log("vpdialer");
     QApplication application(argc, argv);
     // The name is the title of the tray entry; nothing stored is named after it.
     QApplication::setApplicationName("VPDialer");
@@ -43,7 +46,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    vp::QtPlatform platform("vpdialer", vp::fromUtf8(vp::build::kVersion));
+    vp::QtPlatform platform(log, vp::fromUtf8(vp::build::kVersion));
     vp::TodayViewController controller(platform.platform());
     description.bind(controller.outlets(), controller.actions());
 

@@ -13,8 +13,8 @@ constexpr int kLongestFetchWaitMilliseconds = 2000;
 
 }  // namespace
 
-QtPlatform::QtPlatform(const char* programName, Text version)
-    : log(programName),
+QtPlatform::QtPlatform(QtLog& programLog, Text version)
+    : log(programLog),
       preferences(&log),
       alerts([](Window* window) -> QWidget* {
           auto* qtWindow = dynamic_cast<QtWindow*>(window);

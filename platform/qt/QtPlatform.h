@@ -28,14 +28,15 @@ class QtWindow;
 // to make: none reads a file, starts a thread or opens a connection before it is first used.
 class QtPlatform : private UrlFetcher {
 public:
-    QtPlatform(const char* programName, Text version);
+    // The log is the program's, made before anything else so that it also takes Qt's messages.
+    QtPlatform(QtLog& programLog, Text version);
 
     Platform& platform() { return platform_; }
     // The window that hiding minimises. Until it is first painted, the fetches the platform is
     // asked for wait, so that libcurl and its thread start after the window is on screen.
     void setMainWindow(QtWindow* window);
 
-    QtLog log;
+    QtLog& log;
     QtPreferences preferences;
     QtWorkspace workspace;
     QtAlerts alerts;

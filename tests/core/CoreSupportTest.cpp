@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Defaults.h"
 #include "core/Dialing.h"
 #include "platform/Preferences.h"
@@ -17,6 +19,34 @@ TEST(Utf8, RoundTripsEveryPlaneAndReplacesInvalidInput) {
               u"a\uFFFDb\uFFFD");
     EXPECT_EQ(fromUtf8("\xed\xa0\x80"), u"\uFFFD\uFFFD\uFFFD");  // an encoded surrogate
     EXPECT_EQ(toUtf8(Text(1, char16_t(0xD800))), "\xef\xbf\xbd");
+}
+
+TEST(CodePoints, ReadPairsWholeAndLoneSurrogatesAsThemselves) {
+    struct Case {
+        Text text;
+        std::vector<char32_t> codePoints;
+    };
+    const Case cases[] = {
+        {u"a\u00e9\uffff", {U'a', 0xE9, 0xFFFF}},
+        {u"\U00010000\U0001F4DE\U0010FFFF", {0x10000, 0x1F4DE, 0x10FFFF}},
+        {Text{char16_t(0xDC00), char16_t(0xD800)}, {0xDC00, 0xD800}},  // in the wrong order
+        {Text{u'x', char16_t(0xDBFF)}, {U'x', 0xDBFF}},                // high at the end
+        {Text{char16_t(0xD83D), u'y', char16_t(0xDCDE)}, {0xD83D, U'y', 0xDCDE}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.text));
+        std::vector<char32_t> read;
+        Text written;
+        for (std::size_t position = 0; position < c.text.size();) {
+            const bool pair = startsSurrogatePair(c.text, position);
+            const std::size_t before = position;
+            read.push_back(nextCodePoint(c.text, position));
+            EXPECT_EQ(position - before, pair ? 2u : 1u);
+            appendCodePoint(written, read.back());
+        }
+        EXPECT_EQ(read, c.codePoints);
+        EXPECT_EQ(written, c.text);
+    }
 }
 
 TEST(DialUrl, IsTheTelFormWithoutSpacesAndWithUnsafeCharactersEscaped) {

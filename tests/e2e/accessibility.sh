@@ -40,8 +40,8 @@ run_session() {
     dbus-send --session --dest=org.freedesktop.DBus --print-reply=literal /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
   }
-  if ! within 10 bus_named; then
-    echo "accessibility: SKIP: the AT-SPI bus launcher did not take its bus name within 10 s" \
+  if ! wait_for 10 bus_named; then
+    echo "accessibility: SKIP: the AT-SPI bus launcher did not take its bus name wait_for 10 s" \
       "(it said: $(tail -3 "$work/bus.log" | tr '\n' ' '))" >&2
     exit 77
   fi
@@ -57,7 +57,7 @@ run_session() {
 
   "$work/prefix/bin/vantopad" >"$work/vantopad.log" 2>&1 &
   echo $! > "$work/vantopad.pid"
-  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
 
   timeout 120 /usr/bin/python3 "$here/accessibility.py" "$work/dialled" ||
     fail "the accessibility client found a fault (above)"

@@ -43,7 +43,7 @@ echo $! > "$work/pulseaudio.pid"
 pulse_up() { timeout 2 pactl info >/dev/null 2>&1; }
 # Waits while it runs and does not answer yet.
 pulse_settled() { ! kill -0 "$(cat "$work/pulseaudio.pid")" 2>/dev/null || pulse_up; }
-within 10 pulse_settled || true
+wait_for 10 pulse_settled || true
 if ! pulse_up; then
   tail -5 "$work/pulseaudio.log" >&2
   skip "PulseAudio did not start here"
@@ -77,12 +77,12 @@ type_keys() {
     sleep 0.3
   done
   all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge "${#keys}" ]; }
-  within 5 all_keys_in || fail "not every key reached Vantopad"
+  wait_for 5 all_keys_in || fail "not every key reached Vantopad"
   # Quitting right after a tone, with the sound output still open, ends the program at once.
   sleep 0.2
   xdotool key ctrl+q
   ended() { ! kill -0 "$program" 2>/dev/null; }
-  within 10 ended || fail "Vantopad did not quit"
+  wait_for 10 ended || fail "Vantopad did not quit"
   local status=0
   wait "$program" || status=$?
   rm -f "$work/vantopad.pid"
@@ -98,7 +98,7 @@ heard_while_typing() {
   echo "$recorder" > "$work/parec.pid"
   # An idle null sink runs up to two seconds ahead of the clock; once recorded from, it comes
   # back within a second or two. Tones played before then would be heard late or not at all.
-  within 10 sink_caught_up || fail "the null sink did not come back to a low latency"
+  wait_for 10 sink_caught_up || fail "the null sink did not come back to a low latency"
   local started=$SECONDS
   type_keys "$sound"
   sleep 0.4
@@ -106,7 +106,7 @@ heard_while_typing() {
   # The recording reaches the monitor in blocks: wait until it covers the time it ran.
   local seconds=$((SECONDS - started))
   recorded_enough() { [ "$(stat -c %s "$recording")" -ge $((seconds * 16000)) ]; }
-  within 10 recorded_enough || fail "the recording stopped short"
+  wait_for 10 recorded_enough || fail "the recording stopped short"
   kill -INT "$recorder" 2>/dev/null || true
   wait "$recorder" 2>/dev/null || true
   rm -f "$work/parec.pid"

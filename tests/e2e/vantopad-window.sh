@@ -30,9 +30,9 @@ run_session() {
 
   xdotool windowfocus --sync "$window"
   xdotool type --delay 40 "5551234567"
-  within 5 grep -q "countryCode = US" "$work/vantopad.log" || fail "the keys did not reach Vantopad"
+  wait_for 5 grep -q "countryCode = US" "$work/vantopad.log" || fail "the keys did not reach Vantopad"
   xdotool key Return
-  within 15 test -s "$work/dialled" || fail "the tel: handler got nothing"
+  wait_for 15 test -s "$work/dialled" || fail "the tel: handler got nothing"
   [ "$(cat "$work/dialled")" = "tel:555-123-4567" ] ||
     fail "the handler got '$(cat "$work/dialled")' instead of tel:555-123-4567"
 
@@ -42,7 +42,7 @@ run_session() {
   local other=$!
   echo "$other" > "$work/other.pid"
   other_shown() { [ -n "$(xdotool search --onlyvisible --name other 2>/dev/null | head -1)" ]; }
-  within 10 other_shown || fail "the other window did not appear"
+  wait_for 10 other_shown || fail "the other window did not appear"
   topmost() { xwininfo -root -children | awk '/^ +0x/ && !/1x1\+/ { print $1; exit }'; }
   xdotool windowraise "$(xdotool search --onlyvisible --name other | head -1)"
   local hex
@@ -51,7 +51,7 @@ run_session() {
   timeout 10 "$program" >"$work/second.log" 2>&1 ||
     fail "the second start did not exit by itself"
   first_on_top() { [ "$(topmost)" = "$hex" ]; }
-  within 10 first_on_top || fail "the first window did not come forward"
+  wait_for 10 first_on_top || fail "the first window did not come forward"
   [ "$(xdotool search --class vantopad | wc -l)" -ge 1 ] || fail "the first window is gone"
   kill -0 "$first" || fail "the first Vantopad quit"
   kill "$other" "$first" 2>/dev/null || true

@@ -5,20 +5,20 @@
 # Usage: vpdialer-tray.sh VPDIALER VANTOPAD
 set -euo pipefail
 
-fail() {
-    echo "vpdialer-tray: FAIL: $*" >&2
+usage_error() {
+    echo "vpdialer-tray: $*" >&2
     exit 1
 }
 
-[ $# -eq 2 ] || fail "usage: vpdialer-tray.sh VPDIALER VANTOPAD"
+[ $# -eq 2 ] || usage_error "usage: vpdialer-tray.sh VPDIALER VANTOPAD"
 vpdialer=$(realpath "$1")
 vantopad=$(realpath "$2")
-[ -x "$vpdialer" ] || fail "$vpdialer is not a program"
-[ -x "$vantopad" ] || fail "$vantopad is not a program"
+[ -x "$vpdialer" ] || usage_error "$vpdialer is not a program"
+[ -x "$vantopad" ] || usage_error "$vantopad is not a program"
 
 if [ "${VP_E2E_STAGE:-}" != inside ]; then
     for tool in Xvfb trayer xdotool xdg-mime xdg-open dbus-run-session; do
-        command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps test)"
+        command -v "$tool" >/dev/null || usage_error "$tool is missing (scripts/install-deps test)"
     done
     # No private network namespace: inside one, Xvfb sees none of the other X servers' abstract
     # sockets and, choosing with -displayfd, always takes :0, whose socket file in
@@ -30,88 +30,23 @@ if [ "${VP_E2E_STAGE:-}" != inside ]; then
     VP_E2E_STAGE=inside exec dbus-run-session -- bash "$0" "$vpdialer" "$vantopad"
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/vpdialer-tray.XXXXXX")
-started=()  # pids, stopped in reverse order
+test_name="vpdialer-tray"
+# shellcheck source=x11-session.sh
+source "$(dirname "$(realpath "$0")")/x11-session.sh"
 
-stop() {
-    local pid=$1 tries=0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 50 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
-
-cleanup() {
-    local status=$?
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do stop "${started[i]}"; done
-    if [ $status -ne 0 ]; then
-        for log in "$work"/*.log; do
-            [ -s "$log" ] || continue
-            echo "--- $(basename "$log")" >&2
-            tail -n 40 "$log" >&2
-        done
-    fi
-    rm -rf "$work"
-    exit $status
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM
-
-# An X client waits for its server without a bound; none may hold the test up for long.
-xdotool() { timeout 10 xdotool "$@"; }
-
-# Runs the command every tenth of a second until it succeeds or the seconds are over.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
-
-# The desktop: a fresh home, no desktop environment to detect, no Wayland.
-export HOME="$work/home"
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications" "$XDG_CACHE_HOME" "$XDG_STATE_HOME" \
-    "$XDG_RUNTIME_DIR" "$work/bin"
-chmod 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
-    GNOME_DESKTOP_SESSION_ID QT_QPA_PLATFORMTHEME
-export QT_QPA_PLATFORM=xcb
-# Usage pings fail at once rather than at their time-out.
-export http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
-
-# The release note was seen on an earlier launch: Vantopad, once started, shows no alert that
-# would take the focus (and close VPDialer's menu) in the middle of the test.
-mkdir -p "$XDG_CONFIG_HOME/vantopad"
-printf '[General]\nopenedYet0556="YES"\n' >"$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
-
-# tel: links are written down; vantop: links start the built Vantopad, whose pid is kept.
-cat >"$work/bin/record-tel" <<EOF
-#!/bin/sh
-printf '%s\n' "\$1" >>"$work/tel.txt"
-EOF
+# The home has the release note seen on an earlier launch: Vantopad, once started, shows no
+# alert that would take the focus (and close VPDialer's menu) in the middle of the test.
+use_throwaway_home "$(dirname "$(dirname "$vantopad")")/share"
+# tel: links are written down in $work/dialled; vantop: links start the built Vantopad, whose
+# pid is kept (and so stopped at the end).
+register_tel_recorder
+mkdir -p "$work/bin"
 cat >"$work/bin/start-vantopad" <<EOF
 #!/bin/sh
 echo \$\$ >"$work/vantopad.pid"
 exec "$vantopad" "\$@" >>"$work/vantopad.log" 2>&1
 EOF
-chmod +x "$work/bin/record-tel" "$work/bin/start-vantopad"
-cat >"$XDG_DATA_HOME/applications/record-tel.desktop" <<EOF
-[Desktop Entry]
-Type=Application
-Name=Record tel links
-Exec=$work/bin/record-tel %u
-MimeType=x-scheme-handler/tel;
-NoDisplay=true
-EOF
+chmod +x "$work/bin/start-vantopad"
 cat >"$XDG_DATA_HOME/applications/vantopad.desktop" <<EOF
 [Desktop Entry]
 Type=Application
@@ -119,31 +54,21 @@ Name=Vantopad
 Exec=$work/bin/start-vantopad %u
 MimeType=x-scheme-handler/vantop;
 EOF
-xdg-mime default record-tel.desktop x-scheme-handler/tel
 xdg-mime default vantopad.desktop x-scheme-handler/vantop
-[ "$(xdg-mime query default x-scheme-handler/tel)" = record-tel.desktop ] ||
+[ "$(xdg-mime query default x-scheme-handler/tel)" = test-dialler.desktop ] ||
     fail "the tel: handler could not be registered"
 
-# The display and its system tray. Xvfb writes its display number, then a line end, once it
-# listens; the number is read only when the line is whole. -noreset: the server does not start
-# over each time its last client leaves, between two of the calls below.
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-started+=($!)
-display_written() { IFS= read -r display_number <"$work/display" && [ -n "$display_number" ]; }
-wait_for 10 display_written || fail "Xvfb did not start"
-IFS= read -r display_number <"$work/display"
-[[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
-export DISPLAY=":$display_number"
+# The display and its system tray.
+start_xvfb
 dbus-update-activation-environment DISPLAY
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
     --transparent false >"$work/trayer.log" 2>&1 &
-started+=($!)
+pids+=($!)
 wait_for 10 xdotool search --onlyvisible --class trayer || fail "trayer did not show its tray"
 
 LC_ALL=en_US.UTF-8 "$vpdialer" >"$work/vpdialer.log" 2>&1 &
 vpdialer_pid=$!
-started+=("$vpdialer_pid")
+pids+=("$vpdialer_pid")
 
 # VPDialer's windows are its tray icon, embedded in the tray, and the panel of 320 by 150.
 window_of_size() {  # prints the visible VPDialer window whose width is (or is not, with !) $1
@@ -167,20 +92,20 @@ eval "$(xdotool getwindowgeometry --shell "$icon")"
 xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
 wait_for 10 window_of_size 320 || fail "a click on the tray icon did not open the panel"
 panel=$(window_of_size 320)
-wait_for 10 test "$(xdotool getwindowfocus)" = "$panel" || fail "the panel did not take the focus"
+panel_focused() { [ "$(xdotool getwindowfocus)" = "$panel" ]; }
+wait_for 10 panel_focused || fail "the panel did not take the focus"
 
 xdotool type --delay 40 5551234567
 xdotool key Return
-wait_for 10 test -s "$work/tel.txt" || fail "no tel: link reached the handler"
+wait_for 10 test -s "$work/dialled" || fail "no tel: link reached the handler"
 sleep 0.5  # a second, wrong link would come at once
-[ "$(cat "$work/tel.txt")" = "tel:555-123-4567" ] ||
-    fail "the handler received '$(paste -sd ' ' "$work/tel.txt")' instead of 'tel:555-123-4567'"
+[ "$(cat "$work/dialled")" = "tel:555-123-4567" ] ||
+    fail "the handler received '$(paste -sd ' ' "$work/dialled")' instead of 'tel:555-123-4567'"
 
 # The Keypad button (openAppButton) sits at 240,68 in the panel, 68 by 40.
 eval "$(xdotool getwindowgeometry --shell "$panel")"
 xdotool mousemove $((X + 274)) $((Y + 88)) click 1
 wait_for 20 test -s "$work/vantopad.pid" || fail "the Keypad button did not open a vantop: link"
-started+=("$(cat "$work/vantopad.pid")")
 wait_for 20 xdotool search --onlyvisible --class vantopad || fail "Vantopad's window did not appear"
 # Its launch ends with a check that could still bring up a notice.
 wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "Vantopad's launch did not end"

@@ -23,17 +23,8 @@ skip() {
     exit 77
 }
 
-# Runs the command every tenth of a second until it succeeds or the seconds are over.
-wait_for() {
-    local seconds=$1
-    shift
-    local tries=$((seconds * 10))
-    while ! "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        [ $tries -gt 0 ] || return 1
-        sleep 0.1
-    done
-}
+# shellcheck source=wait-for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 for tool in sway swaymsg wtype grim dbus-daemon xdg-mime xdg-open; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps test)"

@@ -1,14 +1,35 @@
+# shellcheck shell=bash
 # What the end-to-end tests under Xvfb share, sourced by them after setting test_name: a
-# throw-away work folder whose processes are stopped on exit, bounded waits, a fresh home with a
-# recording tel: handler, and an Xvfb of the test's own.
+# throw-away work folder whose processes are stopped on exit, bounded waits (wait_for), a fresh
+# home with a recording tel: handler, and an Xvfb of the test's own.
+
+# shellcheck source=wait-for.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/$test_name.XXXXXX")
-pids=()  # stopped on exit, as are those whose ids are written to $work/*.pid
+pids=()  # stopped on exit, last first, as are those whose ids are written to $work/*.pid
+# Asks the process to end, and kills it if it has not within 5 s; it need not be our child.
+stop() {
+  local pid=$1 tries=0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  while kill -0 "$pid" 2>/dev/null && [ $tries -lt 50 ]; do
+    sleep 0.1
+    tries=$((tries + 1))
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+}
 cleanup() {
-  local file pid
+  local status=$? file i
   for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do stop "${pids[i]}"; done
+  # The logs of a failed test, but Vantopad's, which fail shows.
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    for file in "$work"/*.log; do
+      [ -s "$file" ] && [ "$file" != "$work/vantopad.log" ] || continue
+      echo "--- $(basename "$file")" >&2
+      tail -n 40 "$file" >&2
+    done
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,16 +43,6 @@ skip() { echo "$test_name: SKIP: $*" >&2; exit 77; }
 # An X client waits for its server without a bound; none may hold the test up for long.
 xdotool() { timeout 10 xdotool "$@"; }
 xwininfo() { timeout 10 xwininfo "$@"; }
-
-# Waits up to $1 seconds for the command to succeed.
-within() {
-  local seconds=$1; shift
-  local deadline=$((SECONDS + seconds))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
 # The id of Vantopad's visible window, or nothing.
 vantopad_window() { xdotool search --onlyvisible --classname vantopad 2>/dev/null | head -1; }
 
@@ -41,10 +52,10 @@ start_vantopad() {
   "$1" >"$work/vantopad.log" 2>&1 &
   echo $! >"$work/$2.pid"
   vantopad_shown() { [ -n "$(vantopad_window)" ]; }
-  within 20 vantopad_shown || fail "the Vantopad window did not appear"
-  within 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  wait_for 20 vantopad_shown || fail "the Vantopad window did not appear"
+  wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
 }
-export -f within fail skip xdotool xwininfo vantopad_window start_vantopad
+export -f wait_for fail skip xdotool xwininfo vantopad_window start_vantopad
 export work test_name
 
 # A fresh home that knows no desktop, the programs' data found under $1 (a prefix's share
@@ -53,11 +64,12 @@ export work test_name
 use_throwaway_home() {
   export HOME="$work/home"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-  export XDG_CACHE_HOME="$HOME/.cache"
+  export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
   export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$1:/usr/share"
   export XDG_RUNTIME_DIR="$work/runtime"
   # The test's own X display is set once its Xvfb runs; nothing may reach another one before.
-  unset XDG_CURRENT_DESKTOP DESKTOP_SESSION WAYLAND_DISPLAY DISPLAY
+  unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
+    GNOME_DESKTOP_SESSION_ID QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY DISPLAY
   export QT_QPA_PLATFORM=xcb
   unset LC_ALL
   export LANG=C.UTF-8 LC_TELEPHONE=en_US.UTF-8
@@ -94,7 +106,7 @@ start_xvfb() {
     >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   display_written() { IFS= read -r display_number 2>/dev/null <"$work/displayfd" && [ -n "$display_number" ]; }
-  within 10 display_written || fail "Xvfb did not start"
+  wait_for 10 display_written || fail "Xvfb did not start"
   IFS= read -r display_number <"$work/displayfd"
   [[ $display_number =~ ^[0-9]+$ ]] || fail "Xvfb wrote '$display_number' for its display"
   export DISPLAY=":$display_number"

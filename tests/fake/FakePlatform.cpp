@@ -215,11 +215,8 @@ struct FakePlatform::Services : Log,
     // Enough of Unicode's letters and marks for the controller tests: Latin, Greek to the CJK
     // blocks, Hangul, and the ideographs beyond the Basic Multilingual Plane.
     bool containsLetter(TextView text) override {
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char32_t c = text[i];
-            if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size()) {
-                c = 0x10000 + ((c - 0xD800) << 10) + (text[++i] - 0xDC00);
-            }
+        for (std::size_t i = 0; i < text.size();) {
+            const char32_t c = nextCodePoint(text, i);
             if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                 (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
                 (c >= 0x300 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0x9FFF) ||

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QLoggingCategory>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <cstdio>
 
@@ -51,6 +53,52 @@ TEST(QtLog, EscapesControlCharactersAndCutsLongValues) {
     // Cut before the emoji rather than through it, and marked as cut.
     EXPECT_EQ(lines[1], "vantopad: " + QByteArray(1999, '5') + "\xe2\x80\xa6");
     EXPECT_EQ(lines[2], "vantopad: " + QByteArray(2000, '7'));
+}
+
+TEST(QtLog, WritesQtMessagesInTheSameFormAsItsOwnLines) {
+    const Text hostile = u"name\x1b[2J\r\nforged line \u00e9";
+    const Text overlong = Text(1999, u'8') + u"\U0001F4DE" + Text(10, u'9');
+    for (const Text& text : {hostile, overlong}) {
+        SCOPED_TRACE(toUtf8(text.substr(0, 20)));
+        const QString message = QString::fromStdU16String(text);
+        QtLog log("vantopad");
+        const QByteArray fromLog = standardErrorOf([&] { log.log(text); });
+        EXPECT_EQ(standardErrorOf([&] { qWarning("%s", qUtf8Printable(message)); }), fromLog);
+        EXPECT_EQ(standardErrorOf([&] { qCritical("%s", qUtf8Printable(message)); }), fromLog);
+    }
+}
+
+TEST(QtLog, NamesTheCategoryOfAQtMessageAndLeavesOutDisabledDebugMessages) {
+    // Qt's own categories do not debug unless QT_LOGGING_RULES asks them to.
+    QLoggingCategory category("qt.vantopad.test");
+    QtLog log("vpdialer");
+    const QByteArray written = standardErrorOf([&] {
+        qCDebug(category, "not wanted");
+        qCWarning(category, "a\tb");
+    });
+    EXPECT_EQ(written, "vpdialer: qt.vantopad.test: a\\x09b\n");
+}
+
+QStringList recordedMessages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    recordedMessages << message;
+}
+
+TEST(QtLog, GivesQtsMessagesBackToTheHandlerBeforeItWhenItGoesAway) {
+    recordedMessages.clear();
+    const QtMessageHandler before = qInstallMessageHandler(recordMessage);
+    {
+        QtLog outer("vantopad");
+        {
+            QtLog inner("vpdialer");
+            EXPECT_EQ(standardErrorOf([] { qWarning("inner"); }), "vpdialer: inner\n");
+        }
+        EXPECT_EQ(standardErrorOf([] { qWarning("outer"); }), "vantopad: outer\n");
+    }
+    qWarning("after");
+    qInstallMessageHandler(before);
+    EXPECT_EQ(recordedMessages, QStringList{"after"});
 }
 
 }  // namespace

@@ -25,7 +25,8 @@ class QtPlatformTest : public testing::Test {
 protected:
     TestDesktop desktop;
     LoopbackHttpServer server{{{"/nums.json", LoopbackHttpServer::Reply::ok("{}")}}};
-    QtPlatform qtPlatform{"vantopad-test", fromUtf8(build::kVersion)};
+    QtLog log{"vantopad-test"};
+    QtPlatform qtPlatform{log, fromUtf8(build::kVersion)};
 
     void fetch(Answer& answer) {
         qtPlatform.platform().fetcher.fetch(server.url("/nums.json"),

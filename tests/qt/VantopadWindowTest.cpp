@@ -86,7 +86,8 @@ protected:
         {{"/call.html", LoopbackHttpServer::Reply::ok("OK")},
          {"/redial.html", LoopbackHttpServer::Reply::ok("OK")},
          {"/nums.json", LoopbackHttpServer::Reply::ok(R"({"version":"1.0.0","whatsnew":""})")}}};
-    QtPlatform qtPlatform{"vantopad-test", fromUtf8(build::kVersion)};
+    QtLog log{"vantopad-test"};
+    QtPlatform qtPlatform{log, fromUtf8(build::kVersion)};
     LoopbackFetcher fetcher{qtPlatform.fetcher, server};
     Platform platform{
         qtPlatform.log,    qtPlatform.preferences, qtPlatform.workspace,    qtPlatform.alerts,

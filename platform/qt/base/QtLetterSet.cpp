@@ -5,13 +5,8 @@
 namespace vp {
 
 bool QtLetterSet::containsLetter(TextView text) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char32_t codePoint = text[i];
-        if (QChar::isHighSurrogate(codePoint) && i + 1 < text.size() &&
-            QChar::isLowSurrogate(text[i + 1])) {
-            codePoint = QChar::surrogateToUcs4(text[i], text[i + 1]);
-            ++i;
-        }
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t codePoint = nextCodePoint(text, i);
         if (QChar::isLetter(codePoint) || QChar::isMark(codePoint)) return true;
     }
     return false;

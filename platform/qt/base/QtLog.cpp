@@ -2,6 +2,8 @@
 
 #include <syslog.h>
 
+#include <QString>
+#include <atomic>
 #include <cstdio>
 #include <string>
 
@@ -11,13 +13,16 @@ namespace {
 
 constexpr std::size_t kLongestLine = 2000;
 
+// The log Qt's messages go to; they may come from any thread.
+std::atomic<QtLog*> qtMessageLog{nullptr};
+
 // Logged values come from outside (pasted text, the web service): control characters are written
 // as \xNN, so a value can neither split the line nor send escape sequences to a terminal, and a
 // line is cut at 2,000 characters.
 std::string printable(TextView line) {
     Text cut(line.substr(0, kLongestLine));
     // A surrogate pair is never cut in half.
-    if (cut.size() < line.size() && !cut.empty() && cut.back() >= 0xD800 && cut.back() <= 0xDBFF) {
+    if (cut.size() < line.size() && !cut.empty() && isHighSurrogate(cut.back())) {
         cut.pop_back();
     }
     Text text;
@@ -36,18 +41,56 @@ std::string printable(TextView line) {
     return toUtf8(text);
 }
 
+int priorityOf(QtMsgType type) {
+    switch (type) {
+        case QtDebugMsg:
+            return LOG_DEBUG;
+        case QtInfoMsg:
+            return LOG_INFO;
+        case QtWarningMsg:
+            return LOG_WARNING;
+        case QtCriticalMsg:
+            return LOG_ERR;
+        case QtFatalMsg:
+            return LOG_CRIT;
+    }
+    return LOG_WARNING;
+}
+
 }  // namespace
 
-QtLog::QtLog(const char* programName) : programName_(programName) {
+QtLog::QtLog(const char* programName)
+    : programName_(programName),
+      previousLog_(qtMessageLog.exchange(this)),
+      previousHandler_(qInstallMessageHandler(&QtLog::logQtMessage)) {
     openlog(programName_, LOG_PID, LOG_USER);
 }
 
-QtLog::~QtLog() { closelog(); }
+QtLog::~QtLog() {
+    qInstallMessageHandler(previousHandler_);
+    qtMessageLog.store(previousLog_);
+    closelog();
+    // An outer log keeps writing under its own name.
+    if (previousLog_) openlog(previousLog_->programName_, LOG_PID, LOG_USER);
+}
 
-void QtLog::log(TextView line) {
+void QtLog::log(TextView line) { write(line, LOG_INFO); }
+
+void QtLog::logQtMessage(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    QtLog* log = qtMessageLog.load();
+    if (!log) return;
+    // QT_MESSAGE_PATTERN applies; by default it is the category, if any, and the text.
+    const QString line = qFormatLogMessage(type, context, message);
+    log->write(TextView(reinterpret_cast<const char16_t*>(line.utf16()),
+                        static_cast<std::size_t>(line.size())),
+               priorityOf(type));
+}
+
+void QtLog::write(TextView line, int priority) {
     const std::string text = printable(line);
     std::fprintf(stderr, "%s: %s\n", programName_, text.c_str());
-    syslog(LOG_INFO, "%s", text.c_str());
+    syslog(priority, "%s", text.c_str());
 }
 
 }  // namespace vp

@@ -1,18 +1,31 @@
 #pragma once
 
+#include <QtGlobal>
+
 #include "platform/Log.h"
 
 namespace vp {
 
-// One line to standard error and one to the system log, under the program's name.
+// One line to standard error and one to the system log, under the program's name. While it lives,
+// Qt's own messages (qWarning and the rest, after Qt's category filtering) are written through it
+// in the same form; the handler it replaced comes back when it goes away, so logs are made and
+// destroyed in nested order.
 class QtLog : public Log {
 public:
     explicit QtLog(const char* programName);
     ~QtLog() override;
+    QtLog(const QtLog&) = delete;
+    QtLog& operator=(const QtLog&) = delete;
     void log(TextView line) override;
 
 private:
+    static void logQtMessage(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message);
+    void write(TextView line, int priority);
+
     const char* programName_;
+    QtLog* previousLog_;
+    QtMessageHandler previousHandler_;
 };
 
 }  // namespace vp

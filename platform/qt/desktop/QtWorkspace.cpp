@@ -24,10 +24,10 @@ namespace {
 // The kernel takes no single program argument longer than this (MAX_ARG_STRLEN, 32 pages): a
 // longer URL cannot reach xdg-open or any handler, so it is refused before a start that would
 // fail with E2BIG.
-constexpr std::size_t maxUrlArgumentLength = 32 * 4096 - 1;
+constexpr std::size_t kMaxUrlArgumentLength = 32 * 4096 - 1;
 
 // Desktop entries and mimeapps.list files hold a few kilobytes; a bigger file is read no further.
-constexpr qint64 maxKeyFileSize = 1024 * 1024;
+constexpr qint64 kMaxKeyFileSize = 1024 * 1024;
 
 using KeyFileGroup = QHash<QString, QString>;
 using KeyFile = QHash<QString, KeyFileGroup>;
@@ -56,7 +56,7 @@ KeyFile readKeyFile(const QFileInfo& info) {
     if (!info.isFile()) return groups;
     QFile file(info.filePath());
     if (!file.open(QIODevice::ReadOnly)) return groups;
-    const QString text = QString::fromUtf8(file.read(maxKeyFileSize));
+    const QString text = QString::fromUtf8(file.read(kMaxKeyFileSize));
     QString group;
     for (QStringView line : QStringTokenizer(text, u'\n')) {
         line = line.trimmed();
@@ -142,7 +142,7 @@ QStringList mimeappsFiles() {
 }  // namespace
 
 bool QtWorkspace::openURL(const std::string& url) {
-    if (url.size() > maxUrlArgumentLength) return false;
+    if (url.size() > kMaxUrlArgumentLength) return false;
     const QUrl parsed = QUrl::fromEncoded(QByteArray::fromStdString(url), QUrl::StrictMode);
     // A relative reference has no scheme, so no handler to hand it to.
     if (!parsed.isValid() || parsed.isRelative()) return false;

@@ -26,16 +26,16 @@ namespace vp {
 
 namespace {
 
-const QString applicationInterface = QStringLiteral("org.freedesktop.Application");
+const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
 // A running instance answers at once; one that does not within this is taken as gone astray.
-constexpr int activateWaitMilliseconds = 3000;
-constexpr int connectAndWriteWaitMilliseconds = 1000;
+constexpr int kActivateWaitMilliseconds = 3000;
+constexpr int kConnectAndWriteWaitMilliseconds = 1000;
 // The first start listens right after it takes the lock; a later start waits this long for it.
-constexpr int listenWaitMilliseconds = 2000;
+constexpr int kListenWaitMilliseconds = 2000;
 // A later start says what it wants at once; a connection still silent after this is dropped.
-constexpr int requestWaitMilliseconds = 5000;
-constexpr qint64 maxRequestLength = 64;
-const QByteArray comeForwardRequest = QByteArrayLiteral("activate\n");
+constexpr int kRequestWaitMilliseconds = 5000;
+constexpr qint64 kMaxRequestLength = 64;
+const QByteArray kComeForwardRequest = QByteArrayLiteral("activate\n");
 
 // "com.vantopad.Vantopad" is served at "/com/vantopad/Vantopad", as the desktop looks for it.
 QString objectPathOf(QString applicationId) {
@@ -60,10 +60,10 @@ bool isSameUser(const QLocalSocket& socket) {
 bool askToComeForward(const QString& socketPath) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(connectAndWriteWaitMilliseconds)) return false;
+    if (!socket.waitForConnected(kConnectAndWriteWaitMilliseconds)) return false;
     if (!isSameUser(socket)) return false;
-    socket.write(comeForwardRequest);
-    if (!socket.waitForBytesWritten(connectAndWriteWaitMilliseconds)) return false;
+    socket.write(kComeForwardRequest);
+    if (!socket.waitForBytesWritten(kConnectAndWriteWaitMilliseconds)) return false;
     socket.disconnectFromServer();
     return true;
 }
@@ -112,8 +112,8 @@ SingleInstance::Outcome SingleInstance::tryTheSessionBus() {
         return Outcome::unavailable;
     }
     // The running instance may quit between the refused name and the call: then ask again.
-    constexpr int attempts = 3;
-    for (int attempt = 0; attempt < attempts; ++attempt) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> registration =
             bus_->interface()->registerService(applicationId_,
                                                QDBusConnectionInterface::DontQueueService,
@@ -128,11 +128,11 @@ SingleInstance::Outcome SingleInstance::tryTheSessionBus() {
             return Outcome::primary;
         }
         QDBusMessage activate = QDBusMessage::createMethodCall(
-            applicationId_, objectPath_, applicationInterface, QStringLiteral("Activate"));
+            applicationId_, objectPath_, kApplicationInterface, QStringLiteral("Activate"));
         activate << QVariantMap();
         // Events keep flowing while it waits, so an owner in this very process can answer.
         const QDBusMessage answer =
-            bus_->call(activate, QDBus::BlockWithGui, activateWaitMilliseconds);
+            bus_->call(activate, QDBus::BlockWithGui, kActivateWaitMilliseconds);
         if (answer.type() == QDBusMessage::ReplyMessage) return Outcome::secondary;
         const QString error = answer.errorName();
         if (error != QDBusError::errorString(QDBusError::ServiceUnknown) &&
@@ -171,7 +171,7 @@ SingleInstance::Outcome SingleInstance::tryTheSocket() {
     const int lockError = errno;
     ::close(descriptor);
     if (lockError != EWOULDBLOCK) return Outcome::unavailable;
-    const QDeadlineTimer deadline(listenWaitMilliseconds);
+    const QDeadlineTimer deadline(kListenWaitMilliseconds);
     do {
         if (askToComeForward(socketPath)) return Outcome::secondary;
         QThread::msleep(50);
@@ -229,16 +229,17 @@ void SingleInstance::acceptConnections() {
         connect(connection, &QLocalSocket::disconnected, connection, &QObject::deleteLater);
         connect(connection, &QLocalSocket::readyRead, this,
                 [this, connection] { readRequest(connection); });
-        QTimer::singleShot(requestWaitMilliseconds, connection, [connection] { drop(connection); });
+        QTimer::singleShot(kRequestWaitMilliseconds, connection,
+                           [connection] { drop(connection); });
     }
 }
 
 void SingleInstance::readRequest(QLocalSocket* connection) {
     if (connection->canReadLine()) {
-        const bool activate = connection->readLine(maxRequestLength) == comeForwardRequest;
+        const bool activate = connection->readLine(kMaxRequestLength) == kComeForwardRequest;
         drop(connection);
         if (activate) emit activationRequested();
-    } else if (connection->bytesAvailable() >= maxRequestLength) {
+    } else if (connection->bytesAvailable() >= kMaxRequestLength) {
         drop(connection);
     }
 }

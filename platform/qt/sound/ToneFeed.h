@@ -8,6 +8,8 @@ namespace vp {
 // The samples an audio sink pulls: the tone last given, once, then nothing until the next one.
 // A new tone replaces what is left of the one before, so at most one tone is ever waiting.
 class ToneFeed : public QIODevice {
+    Q_OBJECT
+
 public:
     explicit ToneFeed(QObject* parent = nullptr);
 

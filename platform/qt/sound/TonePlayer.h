@@ -26,6 +26,8 @@ class ToneFeed;
 // kMaxTones are held, the least recently played making room. A new tone replaces the rest of
 // the one before, so nothing waits behind it. QtSoundPlayer hands it its requests.
 class TonePlayer : public QObject {
+    Q_OBJECT
+
 public:
     static constexpr std::size_t kMaxTones = 16;
     // How long the sink stays open after the last tone, so a burst of keys shares it.

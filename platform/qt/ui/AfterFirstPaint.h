@@ -12,6 +12,8 @@ namespace vp {
 // work which can wait does not delay what the user sees first. Deleting it (or the widget)
 // before then cancels the call.
 class AfterFirstPaint : public QObject {
+    Q_OBJECT
+
 public:
     static AfterFirstPaint* call(QWidget* widget, std::function<void()> function);
 

@@ -33,9 +33,14 @@ struct WithoutPluginPaths {
 };
 
 // Makes our picture labels for the classes the descriptions use for image views.
-class PictureAwareLoader : private WithoutPluginPaths, public QUiLoader {
+class PictureAwareLoader : public QUiLoader {
+    Q_OBJECT
+
 public:
-    PictureAwareLoader() { QCoreApplication::setLibraryPaths(libraryPaths); }
+    // The default argument is made before the QUiLoader.
+    explicit PictureAwareLoader(WithoutPluginPaths cleared = {}) {
+        QCoreApplication::setLibraryPaths(cleared.libraryPaths);
+    }
 
     QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
         if (className == "VPImageView" || className == "vp::PictureLabel") {
@@ -197,3 +202,5 @@ void InterfaceLoader::connectActions(const Actions& actions) {
 }
 
 }  // namespace vp
+
+#include "InterfaceLoader.moc"

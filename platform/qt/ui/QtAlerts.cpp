@@ -102,6 +102,8 @@ QWidget* ownerWindow() {
 // has not placed yet reports where it will not stay. Once the user has moved the dialog, it
 // stays where it was put.
 class CentringOverOwner : public QObject {
+    Q_OBJECT
+
 public:
     CentringOverOwner(QWidget& dialog, QWidget& owner)
         : QObject(&dialog), dialog_(dialog), owner_(&owner) {
@@ -325,3 +327,5 @@ std::optional<Text> QtAlerts::runTextInput(TextView message, TextView defaultBut
 }
 
 }  // namespace vp
+
+#include "QtAlerts.moc"

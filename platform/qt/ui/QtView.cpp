@@ -17,6 +17,8 @@ namespace {
 // then only copied: an opaque panel also spares the view and the window painting their part
 // below it, and copying opaque pixels costs far less than blending the gradient again.
 class VisualEffectPanel : public QWidget {
+    Q_OBJECT
+
 public:
     VisualEffectPanel(QWidget* view, const QBrush& brush) : QWidget(view), brush_(brush) {
         setAttribute(Qt::WA_OpaquePaintEvent);
@@ -110,6 +112,8 @@ void QtView::addVisualEffectView(const VisualEffect& effect, View* below) {
     // translucent panel that follows the view's size.
     auto* panel = new VisualEffectPanel(widget_, panelBrush(effect));
     panel->setObjectName("visualEffectView");
+    // Decoration, left out of the accessibility tree like the plain widgets it stands in for.
+    panel->setProperty("accessibilityHidden", true);
     panel->setAttribute(Qt::WA_TransparentForMouseEvents);
     panel->setGeometry(int(effect.frame.x), int(effect.frame.y), int(effect.frame.width),
                        int(effect.frame.height));
@@ -126,3 +130,5 @@ void QtView::addVisualEffectView(const VisualEffect& effect, View* below) {
 }
 
 }  // namespace vp
+
+#include "QtView.moc"
