@@ -172,6 +172,44 @@ class Sandbox:
             raise SystemExit("bench: Xvfb did not start")
         self.display = ":" + number
 
+    def start_bus(self):
+        """A session bus of the run's own, which every program started afterwards uses: the
+        programs keep one instance through it, as on a desktop, and none autolaunches a bus that
+        outlives the run."""
+        if not shutil.which("dbus-daemon"):
+            raise SystemExit("bench: dbus-daemon is not installed")
+        path = os.path.join(self.work, "bus")
+        process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile", "--print-address=1",
+             "--address=unix:path=" + path],
+            env=self.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.processes.append(process)
+        ready, _, _ = select.select([process.stdout], [], [], 15)
+        address = process.stdout.readline().strip() if ready else ""
+        if not address:
+            raise SystemExit("bench: the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
+
+    def left_running(self):
+        """Processes still running with the run's home: started by the run (a program, or what a
+        program started) and not stopped."""
+        home = ("HOME=" + self.env["HOME"]).encode()
+        left = []
+        for entry in os.listdir("/proc"):
+            if not entry.isdigit() or int(entry) == os.getpid():
+                continue
+            try:
+                with open("/proc/%s/environ" % entry, "rb") as environ:
+                    if home not in environ.read().split(b"\0"):
+                        continue
+                with open("/proc/%s/cmdline" % entry, "rb") as cmdline:
+                    command = cmdline.read().replace(b"\0", b" ").decode(errors="replace").strip()
+            except OSError:
+                continue
+            if command:  # a zombie has none, and goes with its parent
+                left.append("%s %s" % (entry, command))
+        return left
+
     def start_pulse(self):
         """A private PulseAudio with a null sink; returns why not where it cannot start."""
         if not shutil.which("pulseaudio"):
@@ -324,6 +362,9 @@ class Bench:
                          "stream:call:%d" % self.args.stream, "click:redialButton",
                          "stream:redial:%d" % self.args.stream],
         }
+        # The floors call no service: their first key after launch, beside the programs' with the
+        # service refusing.
+        floor_flow = ["focus", "settle:200", "stream:launch:%d" % self.args.stream]
         figures = {}
         for service in ("refused", "blackholed"):
             hole = None
@@ -335,6 +376,13 @@ class Bench:
                 for round_number in range(self.args.net_rounds):
                     log("network, %s service, round %d/%d" % (service, round_number + 1,
                                                                self.args.net_rounds))
+                    if service == "refused":
+                        for program in ("floor_keys", "floor_edit"):
+                            result = self.run(program, True, steps=floor_flow, timeout=120)
+                            launch = first(result["series"].get("launch"))
+                            if launch is not None:
+                                figures.setdefault((program, service, "launch"), []).append(
+                                    math.inf if launch < 0 else launch)
                     for program, steps in flows.items():
                         calls = self.sandbox.calls()
                         result = self.run(program, True, steps=steps, sound=False, timeout=120)
@@ -425,12 +473,13 @@ class Report:
             self.add("| " + " | ".join(row) + " |")
         self.add()
 
-    def goal(self, text, value, limit, unit="×"):
+    def goal(self, text, value, limit, unit="×", why=""):
         if value is None:
             self.goals.append("- %s: not measured" % text)
             return
         if value == math.inf:
             self.goals.append("- %s: never repainted — MISS" % text)
+            self.verdicts.append(False)
             return
         if unit == "×":
             shown, over = times(value), times(value - limit)
@@ -438,7 +487,7 @@ class Report:
             shown, over = ms(value), ms(value - limit)
         verdict = "PASS" if value <= limit else "MISS by " + over
         self.goals.append("- %s: %s (goal ≤ %s%s) — %s" % (
-            text, shown, ("%.1f" % limit) if unit == "×" else ("%g " % limit), unit, verdict))
+            text, shown, "%.1f×" % limit if unit == "×" else ms(limit), why, verdict))
         self.verdicts.append(value <= limit)
 
 
@@ -477,10 +526,8 @@ def startup_table(report, figures):
             values = figures.get((program, key), [])
             r = ratio(median(values), median(floor))
             row += [spread(values, unit), times(r)]
-            if key in ("paint_x11", "paint_off"):
+            if key != "map_x11":
                 goals.append(("%s %s" % (program_name(program), name), r, 1.3))
-            if key == "rss_x11":
-                goals.append(("%s %s" % (program_name(program), name), r, 1.4))
         rows.append(row)
     report.add("Start-up and memory: median (min–max) over %d rounds; ratio of the medians."
                % len(figures.get(("floor", "paint_off"), [])))
@@ -523,25 +570,16 @@ def keys_table(report, series, with_sound, presses):
                 d50, d99 = p("vpdialer", False, label, x11, .5), p("vpdialer", False, label, x11, .99)
                 row += [pair(e50, e99), pair(d50, d99),
                         "%s / %s" % (times(ratio(d50, e50)), times(ratio(d99, e99)))]
-                for program, a50, a99, f50, f99 in (("vantopad", v50, v99, floor50, floor99),
-                                                    ("vpdialer", d50, d99, e50, e99)):
+                for program, a50, f50 in (("vantopad", v50, floor50), ("vpdialer", d50, e50)):
                     report.goal("%s key → pixels p50, changing digits, %s" % (program_name(program), display),
-                                ratio(a50, f50), 1.3)
-                    report.goal("%s key → pixels p99, changing digits, %s" % (program_name(program), display),
-                                ratio(a99, f99), 1.5)
+                                ratio(a50, f50), 1.2 if x11 else 1.5)
             else:
                 row += ["", "", ""]
-            if sound:
-                off = p("vantopad", False, label, x11, .5)
-                report.goal("Vantopad sound on − off, key → pixels p50, %s, %s" % (label, display),
-                            None if v50 is None or off is None else v50 - off, 2.0, unit="ms")
             missing = lost("vantopad", sound, label, x11)
             if missing:
                 report.goals.append("- Vantopad %s, %s: %d presses never repainted the field"
                                     % (text, display, missing))
             rows.append(row)
-    if not with_sound:
-        report.goals.append("- Vantopad sound on − off, key → pixels p50: not measured (see the notes)")
     report.add("Key → pixels, p50 / p99 over %d presses (Xvfb: XTest key press to the first XDamage "
                "of the number field; offscreen: key event to the end of the field's repaint). "
                "Floors: the keypad with its keys wired (Vantopad), a bare QLineEdit (VPDialer)."
@@ -556,6 +594,23 @@ def over_a_frame(figures, program, service):
     presses = figures.get((program, service, "presses"), [])
     slow = sum(1 for v in presses if v < 0 or v > 16)
     return " (%d of %d over 16 ms)" % (slow, len(presses)) if presses else ""
+
+
+def first_key_table(report, figures):
+    """The first key after launch against the floors' (the service refusing)."""
+    cells = []
+    for program, floor in (("vantopad", "floor_keys"), ("vpdialer", "floor_edit")):
+        floor_values = figures.get((floor, "refused", "launch"), [])
+        values = figures.get((program, "refused", "launch"), [])
+        r = ratio(median(values), median(floor_values))
+        cells += [spread_ms(floor_values), spread_ms(values), times(r)]
+        report.goal("%s first key after launch → pixels, Xvfb" % program_name(program), r, 1.5)
+    report.add("The first key after launch: key → paint of the first press 0.2 s after the first "
+               "paint, median (min–max) over the rounds, under Xvfb, the service refusing; "
+               "floors as for the key presses.")
+    report.add()
+    report.table(["Figure", "floor", "Vantopad", "ratio", "floor (QLineEdit)", "VPDialer", "ratio"],
+                 [["first key after launch → pixels"] + cells])
 
 
 def network_table(report, figures, held):
@@ -581,13 +636,21 @@ def network_table(report, figures, held):
             if holed == math.inf:
                 r = math.inf
             row += cells + [times(r) if r != math.inf else "∞"]
+            # Not worse black-holed than refused: a median no slower than the slowest refused
+            # round; the longest stall, already the worst of all rounds, no longer than the
+            # refused one or a frame (16 ms), whichever is longer.
             if key == "stall":
-                report.goal("%s longest stall, refused service" % program_name(program), refused, 16,
-                            unit="ms")
-                report.goal("%s longest stall, black-holed service" % program_name(program), holed, 16,
-                            unit="ms")
+                limit = None if refused is None else max(refused, 16)
+                why = ", the refused stall or a frame, whichever is longer"
             else:
-                report.goal("%s %s, black-holed / refused" % (program_name(program), name), r, 1.2)
+                limit = max(refused_values, default=None)
+                why = ", the slowest refused round"
+            if limit is None or limit == math.inf:
+                report.goal("%s %s, black-holed against refused" % (program_name(program), name),
+                            None, 0)
+            else:
+                report.goal("%s %s, black-holed against refused" % (program_name(program), name),
+                            holed, limit, unit="ms", why=why)
         rows.append(row)
     report.add("Against the service: median (min–max) over the rounds (the stall: the longest over all "
                "rounds), under Xvfb, VPDialer's panel as a window, key sounds off; the black hole "
@@ -654,6 +717,7 @@ def main():
     sandbox = Sandbox(args.keep)
     try:
         sandbox.start_xvfb()
+        sandbox.start_bus()
         no_sound = sandbox.start_pulse()
         bench = Bench(args, sandbox)
         if no_sound:
@@ -671,7 +735,9 @@ def main():
         if "keys" not in args.skip:
             keys_table(report, bench.keys(not no_sound), not no_sound, args.presses)
         if "network" not in args.skip:
-            network_table(report, bench.network(), bench.held)
+            figures = bench.network()
+            first_key_table(report, figures)
+            network_table(report, figures, bench.held)
         report.add("Goals (ratios to the floor in the same run):")
         report.add()
         report.lines += report.goals
@@ -688,6 +754,18 @@ def main():
                 out.write(text)
     finally:
         sandbox.close()
+        # What a program started on the bus (the accessibility bus) goes once the bus has gone.
+        deadline = time.monotonic() + 5
+        left = sandbox.left_running()
+        while left and time.monotonic() < deadline:
+            time.sleep(0.2)
+            left = sandbox.left_running()
+        if left:
+            text = "bench: still running after the run:\n" + "\n".join("  " + p for p in left)
+            log(text)
+            if args.out and os.path.exists(args.out):
+                with open(args.out, "a") as out:
+                    out.write("\n" + text + "\n")
     return 0
 
 

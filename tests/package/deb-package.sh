@@ -78,7 +78,9 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/doc/vantopad/copyright; do
   [ -e "$root/$file" ] || { echo "deb-package: the package lacks /$file" >&2; exit 1; }
 done
-QT_QPA_PLATFORM=offscreen "$root/usr/bin/vantopad" --version | grep -q '^Vantopad ' ||
+# No session bus: one that cannot be reached, so that none is started on the side.
+QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
+  "$root/usr/bin/vantopad" --version | grep -q '^Vantopad ' ||
   { echo "deb-package: the unpacked vantopad does not answer --version" >&2; exit 1; }
 
 # The desktop end-to-end scripts, on X11 and on Wayland (whichever are there): Vantopad's take
