@@ -5,6 +5,7 @@
 // Q_INIT_RESOURCE declares a global function, so it must be used outside any namespace.
 static void initResourcesOutsideNamespace() {
     Q_INIT_RESOURCE(vp_images);
+    Q_INIT_RESOURCE(vp_pixels);
     Q_INIT_RESOURCE(vp_sounds);
     Q_INIT_RESOURCE(vp_interfaces);
 }

@@ -1,4 +1,5 @@
 #include "platform/qt/ui/PictureLabel.h"
+#include "platform/qt/ui/PixelPicture.h"
 #include "resources/Resources.h"
 #include "resources/tools/KeypadLayout.h"
 
@@ -8,14 +9,18 @@
 #include <QFile>
 #include <QImage>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRect>
+#include <QResource>
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <numbers>
 #include <optional>
@@ -303,6 +308,96 @@ QImage rendered(PictureLabel& label) {
     return image;
 }
 
+// The build stores each picture's pixels ready to show, and they are shown from where they lie:
+// the same pixels as the PNG decodes to, press pictures as no more than their own key.
+TEST_F(ResourcesTest, StoredPixelsAreTheDecodedDrawingsShownInPlace) {
+    for (const int scale : KeypadLayout::deviceScales) {
+        const QString stem = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+        for (const QString& name : keypadPictureNames()) {
+            SCOPED_TRACE(name.toStdString() + " at " + std::to_string(scale) + "x");
+            const QString base = QString(name).chopped(4);
+            const QString path = QStringLiteral(":/pixels/") + base + stem + ".argb";
+            const std::optional<PixelPicture> pixels = PixelPicture::open(path);
+            ASSERT_TRUE(pixels);
+            EXPECT_EQ(pixels->scale, scale);
+            const QImage drawn =
+                picture(name, scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            EXPECT_EQ(pixels->wholeSize, drawn.size());
+            EXPECT_EQ(pixels->part, drawn.copy(pixels->area));
+            const QResource resource(path);
+            EXPECT_EQ(pixels->part.constBits(), resource.data() + 64) << "copied";
+            if (name.startsWith(QStringLiteral("phone")) || name == QStringLiteral("back.png")) {
+                EXPECT_TRUE(pixels->over.isEmpty());
+                continue;
+            }
+            const bool keypad = !name.startsWith(QStringLiteral("back"));
+            EXPECT_EQ(pixels->over,
+                      keypad ? QStringLiteral("phone.png") : QStringLiteral("back.png"));
+            if (!keypad) continue;
+            const auto key = std::find_if(std::begin(keyCases), std::end(keyCases), [&](auto& k) {
+                return name == QStringLiteral("%1down.png").arg(k.tag);
+            });
+            ASSERT_NE(key, std::end(keyCases));
+            EXPECT_TRUE(cellInDevicePixels(key->row, key->column, scale).contains(pixels->area));
+            // Everywhere else the press picture is the keypad picture.
+            QImage rebuilt = picture(QStringLiteral("phone.png"), scale)
+                                 .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            rebuilt.setDevicePixelRatio(1);  // the stored parts lie in device pixels
+            QPainter painter(&rebuilt);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(pixels->area.topLeft(), pixels->part);
+            painter.end();
+            EXPECT_EQ(rebuilt, drawn);
+        }
+    }
+}
+
+// Stored pixels that do not fit their header are refused, never read past their end.
+// A press picture shown first, before the picture it is stored over, is shown whole.
+TEST_F(ResourcesTest, APressPictureShownFirstIsShownWhole) {
+    PictureLabel label;
+    label.resize(KeypadLayout::pictureWidth, KeypadLayout::pictureHeight);
+    for (const char* name : {"5down.png", "phone.png", "0down.png"}) {
+        ASSERT_TRUE(label.showPicture(QString::fromLatin1(name))) << name;
+        EXPECT_EQ(rendered(label), picture(QString::fromLatin1(name), 1)
+                                       .convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << name;
+    }
+}
+
+TEST_F(ResourcesTest, DamagedStoredPixelsAreRefused) {
+    const QImage part(4, 2, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray good = PixelPicture::encode(part, QRect(2, 1, 4, 2), QSize(8, 8), 2, "a.png");
+    ASSERT_FALSE(good.isEmpty());
+    QTemporaryDir folder;
+    const auto openBytes = [&](const QByteArray& bytes) {
+        QFile file(folder.filePath("p.argb"));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        return PixelPicture::open(file.fileName());
+    };
+    const std::optional<PixelPicture> read = openBytes(good);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->area, QRect(2, 1, 4, 2));
+    EXPECT_EQ(read->over, QStringLiteral("a.png"));
+    const auto withWord = [&](int word, quint32 value) {
+        QByteArray bytes = good;
+        std::memcpy(bytes.data() + 4 * word, &value, 4);
+        return bytes;
+    };
+    const std::pair<const char*, QByteArray> damaged[] = {
+        {"cut short", good.chopped(1)},   {"too long", good + QByteArray(4, '\0')},
+        {"header only", good.left(40)},   {"other magic", withWord(0, 0x56505031)},
+        {"part outside", withWord(4, 6)}, {"huge part", withWord(6, 0xFFFFFFF0)},
+        {"no scale", withWord(3, 0)},     {"empty", QByteArray()},
+    };
+    for (const auto& [what, bytes] : damaged) EXPECT_FALSE(openBytes(bytes)) << what;
+    EXPECT_FALSE(PixelPicture::open(QStringLiteral(":/pixels/nothing.argb")));
+    // A whole picture must cover the whole.
+    EXPECT_TRUE(PixelPicture::encode(part, QRect(2, 1, 4, 2), QSize(8, 8), 2, {}).isEmpty());
+}
+
 // Collects the areas a widget is asked to repaint.
 class RepaintRecorder : public QObject {
 public:
@@ -330,9 +425,6 @@ TEST_F(ResourcesTest, PictureLabelShowsEveryPictureAsDrawnAndRepaintsOnlyTheKeyT
     ASSERT_TRUE(label.showPicture(QStringLiteral("phone.png")));
     label.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&label));
-    // Once painted, the label decodes the press pictures while the event loop is idle.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return label.heldPictureCount() == 13; }, 5000))
-        << label.heldPictureCount();
 
     RepaintRecorder recorder(&label);
     QRect previousCell;

@@ -1,17 +1,13 @@
 #include "platform/qt/ui/PictureLabel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTimer>
 #include <QWindow>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace vp {
 
@@ -32,29 +28,17 @@ QString drawingPath(const QString& name, int scale) {
     return path.left(dot) + QStringLiteral("@%1x").arg(scale) + path.mid(dot);
 }
 
-// The smallest rectangle holding every pixel in which the two images (same size and format)
-// differ; empty when they are the same.
-QRect differingPixels(const QImage& a, const QImage& b) {
-    const qsizetype rowBytes = qsizetype(a.width()) * 4;
-    int top = -1;
-    int bottom = -1;
-    int left = a.width();
-    int right = -1;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* rowA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* rowB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        if (std::memcmp(rowA, rowB, size_t(rowBytes)) == 0) continue;
-        if (top < 0) top = y;
-        bottom = y;
-        int x = 0;
-        while (rowA[x] == rowB[x]) ++x;
-        left = std::min(left, x);
-        x = a.width() - 1;
-        while (rowA[x] == rowB[x]) --x;
-        right = std::max(right, x);
-    }
-    if (top < 0) return QRect();
-    return QRect(QPoint(left, top), QPoint(right, bottom));
+// Where the build put the drawing's pixels ready to show: ":/images/NAME@2x.png" has
+// ":/pixels/NAME@2x.argb".
+QString pixelPath(const QString& drawing) {
+    QString path = drawing;
+    path.replace(QStringLiteral(":/images/"), QStringLiteral(":/pixels/"));
+    if (path.endsWith(QStringLiteral(".png"))) path.chop(4);
+    return path + QStringLiteral(".argb");
+}
+
+QRect logicalArea(const QRect& devicePixels, int scale) {
+    return QRect(devicePixels.topLeft() / scale, devicePixels.size() / scale);
 }
 
 }  // namespace
@@ -103,29 +87,53 @@ const PictureLabel::Picture* PictureLabel::picture(const QString& name) {
     return &pictures_.emplace(name, std::move(*decoded)).first->second;
 }
 
-std::optional<PictureLabel::Picture> PictureLabel::decode(const QString& name) const {
+std::optional<PixelPicture> PictureLabel::drawing(const QString& name) const {
     const PictureFile file = fileFor(name, devicePixelRatioF());
     if (file.path.isEmpty()) return std::nullopt;
+    std::optional<PixelPicture> pixels = PixelPicture::open(pixelPath(file.path));
+    if (pixels && pixels->scale == file.scale) return pixels;
+    // A picture the build left as PNG only (or whose pixels are damaged) is decoded.
     QImage image(file.path);
     if (image.isNull()) return std::nullopt;
     image.convertTo(QImage::Format_ARGB32_Premultiplied);
-    const QSize logical = image.size() / file.scale;
-    image.setDevicePixelRatio(file.scale);
+    image.setDevicePixelRatio(1);  // as stored pixels: the scale is kept beside
+    const QRect whole = image.rect();
+    return PixelPicture{std::move(image), whole, whole.size(), file.scale, QString()};
+}
 
-    const QImage ground = ground_ ? ground_->pixels.toImage() : QImage();
-    if (ground.size() != image.size() || ground.devicePixelRatio() != file.scale ||
-        ground.format() != image.format()) {
-        return Picture{QPixmap::fromImage(std::move(image)), QRect(QPoint(), logical), false};
+std::optional<PixelPicture> PictureLabel::wholeDrawing(PixelPicture part) const {
+    if (part.over.isEmpty()) return part;
+    std::optional<PixelPicture> under = drawing(part.over);
+    if (!under || !under->over.isEmpty() || under->wholeSize != part.wholeSize ||
+        under->scale != part.scale) {
+        return std::nullopt;
     }
-    const QRect differing = differingPixels(ground, image);
-    if (differing.isEmpty()) return Picture{QPixmap(), QRect(), true};
-    // Whole logical pixels, so that the part lands on device pixels at any scale.
-    const QRect area(QPoint(differing.left() / file.scale, differing.top() / file.scale),
-                     QPoint((differing.right() + file.scale) / file.scale - 1,
-                            (differing.bottom() + file.scale) / file.scale - 1));
-    QImage part = image.copy(QRect(area.topLeft() * file.scale, area.size() * file.scale));
-    part.setDevicePixelRatio(file.scale);
-    return Picture{QPixmap::fromImage(std::move(part)), area, true};
+    QImage whole = under->part.copy();
+    QPainter painter(&whole);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(part.area.topLeft(), part.part);
+    painter.end();
+    return PixelPicture{std::move(whole), under->area, part.wholeSize, part.scale, QString()};
+}
+
+std::optional<PictureLabel::Picture> PictureLabel::decode(const QString& name) const {
+    std::optional<PixelPicture> drawn = drawing(name);
+    if (!drawn) return std::nullopt;
+    const int scale = drawn->scale;
+    const bool overGround =
+        ground_ && ground_->scale == scale && ground_->pixels.size() == drawn->wholeSize;
+    if (overGround && !drawn->over.isEmpty() && drawn->over == groundName_) {
+        // Stored as its part over this label's ground: shown as it lies.
+        return Picture{drawn->part, logicalArea(drawn->area, scale), scale, true};
+    }
+    drawn = wholeDrawing(std::move(*drawn));
+    if (!drawn) return std::nullopt;
+    if (!overGround) {
+        return Picture{drawn->part, QRect(QPoint(), drawn->wholeSize / scale), scale, false};
+    }
+    const QRect differing = PixelPicture::differingArea(ground_->pixels, drawn->part, scale);
+    if (differing.isEmpty()) return Picture{QImage(), QRect(), scale, true};
+    return Picture{drawn->part.copy(differing), logicalArea(differing, scale), scale, true};
 }
 
 QRect PictureLabel::widgetArea(const Picture& picture) const {
@@ -150,37 +158,10 @@ void PictureLabel::useRatioOfScreen() {
     groundName_.clear();
     pictures_.clear();
     shown_ = nullptr;
-    toPrepare_.clear();
     if (!groundName.isEmpty()) {
         ground_ = decode(groundName);
         if (ground_) groundName_ = groundName;
     }
-    if (painted_) QTimer::singleShot(0, this, &PictureLabel::prepareOthers);
-}
-
-void PictureLabel::prepareOthers() {
-    if (!ground_) return;
-    const qreal ratio = devicePixelRatioF();
-    const QDir folder(QStringLiteral(":/images"));
-    for (const QString& name : folder.entryList({QStringLiteral("*.png")}, QDir::Files)) {
-        if (name.contains(QLatin1Char('@')) || name == groundName_ || pictures_.count(name)) {
-            continue;
-        }
-        // Only the header is read here; pictures of another size are never shown over the ground.
-        const PictureFile file = fileFor(name, ratio);
-        if (QImageReader(file.path).size() / file.scale == ground_->area.size()) {
-            toPrepare_.push_back(name);
-        }
-    }
-    prepareNext();
-}
-
-void PictureLabel::prepareNext() {
-    if (toPrepare_.empty()) return;
-    const QString name = toPrepare_.front();
-    toPrepare_.pop_front();
-    picture(name);
-    if (!toPrepare_.empty()) QTimer::singleShot(0, this, &PictureLabel::prepareNext);
 }
 
 std::size_t PictureLabel::heldPictureCount() const { return (ground_ ? 1 : 0) + pictures_.size(); }
@@ -194,26 +175,25 @@ qint64 PictureLabel::heldPixelCount() const {
 }
 
 void PictureLabel::paintEvent(QPaintEvent*) {
-    if (!painted_) {
-        painted_ = true;
-        QTimer::singleShot(0, this, &PictureLabel::prepareOthers);
-    }
     if (scaleFor(devicePixelRatioF()) != scale_ && !shownName_.isEmpty()) {
         shown_ = picture(shownName_);
     }
     if (!shown_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const auto drawWhole = [&painter](const QRect& target, const QImage& pixels) {
+        painter.drawImage(QRectF(target), pixels, QRectF(pixels.rect()));
+    };
     if (!shown_->overGround) {
-        painter.drawPixmap(rect(), shown_->pixels);
+        drawWhole(rect(), shown_->pixels);
         return;
     }
     // The ground around the picture's own part, and that part over it.
     const QRect area = widgetArea(*shown_);
     painter.setClipRegion(QRegion(rect()).subtracted(area));
-    painter.drawPixmap(rect(), ground_->pixels);
+    drawWhole(rect(), ground_->pixels);
     painter.setClipping(false);
-    if (!shown_->pixels.isNull()) painter.drawPixmap(area, shown_->pixels);
+    if (!shown_->pixels.isNull()) drawWhole(area, shown_->pixels);
 }
 
 void PictureLabel::mousePressEvent(QMouseEvent* event) {

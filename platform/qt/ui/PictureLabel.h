@@ -1,24 +1,29 @@
 #pragma once
 
+#include <QImage>
 #include <QLabel>
-#include <QPixmap>
 #include <QString>
 
-#include <deque>
 #include <map>
 #include <optional>
+
+#include "platform/qt/ui/PixelPicture.h"
 
 namespace vp {
 
 // A label that shows one of the application's pictures (":/images/NAME") at a time, drawn into
 // its whole area, and that can start a move of its window when pressed.
 //
-// Each picture is decoded once, from the drawing made for the screen's device pixel ratio
+// Each picture is taken once from the drawing made for the screen's device pixel ratio
 // (NAME.png, NAME@2x.png, NAME@3x.png), and only the drawings for the ratio in use are kept. The
-// first picture shown is the label's ground; any other picture of the same size is kept as the
-// part in which it differs from the ground, so a press picture costs the pixels of one key, both
-// to hold and to repaint. Once the label has been painted, it decodes the other pictures of its
-// size, one per turn of the event loop, so that showing one later never waits for a decode.
+// build stores the drawings as pixels ready to show (":/pixels/", PixelPicture), which are shown
+// from where they lie in the program, with no decoding and no copy; a drawing without them is
+// decoded from its PNG. The first picture shown is the label's ground; any other picture of the
+// same size is kept as the part in which it differs from the ground (as the build stores press
+// pictures), so a press picture costs the pixels of one key, both to hold and to repaint. Stored
+// pixels are not looked at before they are first shown: looking a file up touches the program's
+// pages around it, which count in its memory, and showing it the first time costs no more than
+// a look-up.
 class PictureLabel : public QLabel {
     Q_OBJECT
 public:
@@ -50,17 +55,19 @@ protected:
 
 private:
     struct Picture {
-        QPixmap pixels;  // the whole picture, or only its part in `area` over the ground
-        QRect area;      // where `pixels` go, in the ground's logical pixels
+        QImage pixels;  // the whole picture, or only its part in `area` over the ground
+        QRect area;     // where `pixels` go, in the ground's logical pixels
+        int scale = 1;  // device pixels of `pixels` per logical pixel
         bool overGround = false;
     };
 
     const Picture* picture(const QString& name);
+    std::optional<PixelPicture> drawing(const QString& name) const;
+    // The part made whole over the picture it is drawn over; a whole picture as it is.
+    std::optional<PixelPicture> wholeDrawing(PixelPicture part) const;
     std::optional<Picture> decode(const QString& name) const;
     QRect widgetArea(const Picture& picture) const;
     void useRatioOfScreen();
-    void prepareOthers();
-    void prepareNext();
 
     int scale_ = 0;  // the device scale the held pictures were chosen for
     std::optional<Picture> ground_;
@@ -68,8 +75,6 @@ private:
     std::map<QString, Picture> pictures_;  // every picture held but the ground
     QString shownName_;
     const Picture* shown_ = nullptr;
-    bool painted_ = false;
-    std::deque<QString> toPrepare_;
     bool movesWindow_ = false;
 };
 
