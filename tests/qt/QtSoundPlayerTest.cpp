@@ -6,6 +6,7 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -214,13 +215,21 @@ TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
 
 TEST_F(QtSoundPlayerTest, APlayerEndsAtOnceWithPlaysOnTheirWay) {
     const std::vector<std::string> sounds = makeSounds(12);
+    const std::uint64_t givenUpBefore = QtSoundPlayer::endsLeftWaiting();
     for (int round = 0; round < 5; ++round) {
-        QtSoundPlayer busy;
-        busy.prepare(sounds);
-        for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+        SCOPED_TRACE(round);
+        QElapsedTimer ending;
+        {
+            QtSoundPlayer busy;
+            busy.prepare(sounds);
+            for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+            ending.start();
+        }
+        // The end waited for its thread and the thread ended: it did not sit out the deadline
+        // (a generous bound, far above the few milliseconds an end takes).
+        EXPECT_EQ(QtSoundPlayer::endsLeftWaiting(), givenUpBefore);
+        EXPECT_LT(ending.elapsed(), QtSoundPlayer::kStopWaitMilliseconds / 2);
     }
-    // Reaching this line is the test: each player's end waits for its thread, boundedly.
-    SUCCEED();
 }
 
 TEST_F(QtSoundPlayerTest, TonesHeldStayBoundedHoweverManyFilesArePlayed) {

@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <optional>
 #include <utility>
 
@@ -15,6 +16,8 @@
 namespace vp {
 
 namespace {
+
+std::atomic<std::uint64_t> endsGivenUp{0};
 
 // The existing local file or resource named by the path, as a path QFile opens; nothing
 // otherwise, so that nothing is fetched from the network.
@@ -55,8 +58,13 @@ QtSoundPlayer::~QtSoundPlayer() {
         },
         Qt::QueuedConnection);
     // A sound system that does not answer may hold the thread; the program still ends.
-    if (!thread_->wait(QDeadlineTimer(kStopWaitMilliseconds))) (void)thread_.release();
+    if (!thread_->wait(QDeadlineTimer(kStopWaitMilliseconds))) {
+        ++endsGivenUp;
+        (void)thread_.release();
+    }
 }
+
+std::uint64_t QtSoundPlayer::endsLeftWaiting() { return endsGivenUp; }
 
 void QtSoundPlayer::start() {
     if (thread_) return;

@@ -51,6 +51,8 @@ public:
     std::int64_t heldBytes() const;
     std::uint64_t tonesStarted() const;
     bool requestPending() const;
+    // For tests: how many players' ends so far gave up waiting for their thread.
+    static std::uint64_t endsLeftWaiting();
 
 private:
     void start();
