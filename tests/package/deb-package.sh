@@ -78,6 +78,10 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/doc/vantopad/copyright; do
   [ -e "$root/$file" ] || { echo "deb-package: the package lacks /$file" >&2; exit 1; }
 done
+# The sound module, in the package's private library folder (under the multiarch triplet).
+modules=("$root"/usr/lib/*/vantopad/vantopad-sound.so)
+[ -f "${modules[0]}" ] ||
+  { echo "deb-package: the package lacks /usr/lib/<triplet>/vantopad/vantopad-sound.so" >&2; exit 1; }
 QT_QPA_PLATFORM=offscreen "$root/usr/bin/vantopad" --version | grep -q '^Vantopad ' ||
   { echo "deb-package: the unpacked vantopad does not answer --version" >&2; exit 1; }
 
@@ -86,7 +90,7 @@ QT_QPA_PLATFORM=offscreen "$root/usr/bin/vantopad" --version | grep -q '^Vantopa
 vantopad="$root/usr/bin/vantopad" vpdialer="$root/usr/bin/vpdialer"
 failed=() skipped=()
 for script in "$source_dir"/tests/e2e/vantopad-window.sh "$source_dir"/tests/e2e/vpdialer-tray.sh \
-              "$source_dir"/tests/e2e/*-wayland.sh; do
+              "$source_dir"/tests/e2e/key-tones.sh "$source_dir"/tests/e2e/*-wayland.sh; do
   [ -f "$script" ] || continue
   name=$(basename "$script" .sh)
   case "$name" in

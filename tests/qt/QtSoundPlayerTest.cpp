@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
 
 #include <cmath>
 #include <numbers>
@@ -158,16 +155,12 @@ TEST_F(QtSoundPlayerTest, NothingStartsBeforeItIsNeeded) {
 }
 
 TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
-    QWidget window;
-    player.prepareAfterFirstPaint(&window);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(player.isStarted());
-
-    window.show();
-    QDeadlineTimer deadline(10000);
-    while (!player.isStarted() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::vector<std::string> keyTones;
+    const QDir sounds(QStringLiteral(":/sounds"));
+    for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+        keyTones.push_back(sounds.filePath(name).toStdString());
     }
+    player.prepare(keyTones);
     ASSERT_TRUE(player.isStarted());
     ASSERT_TRUE(player.waitUntilIdle(10000));
     EXPECT_EQ(player.toneCount(), 12u);
@@ -183,18 +176,6 @@ TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
     ASSERT_TRUE(player.waitUntilIdle(10000));
     EXPECT_EQ(player.toneCount(), 12u);
     EXPECT_EQ(player.heldBytes(), 12 * 10584);
-}
-
-TEST_F(QtSoundPlayerTest, APlayerGoneBeforeTheFirstPaintLeavesNothingToCall) {
-    QWidget window;
-    {
-        QtSoundPlayer early;
-        early.prepareAfterFirstPaint(&window);
-    }
-    window.show();
-    QDeadlineTimer deadline(200);
-    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(window.findChildren<QObject*>().isEmpty());
 }
 
 TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {

@@ -1,7 +1,6 @@
 #include "platform/qt/sound/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QThread>
@@ -10,8 +9,6 @@
 #include <atomic>
 #include <optional>
 #include <utility>
-
-#include "platform/qt/ui/AfterFirstPaint.h"
 
 namespace vp {
 
@@ -48,7 +45,6 @@ std::optional<QString> soundFile(const std::string& path) {
 QtSoundPlayer::QtSoundPlayer() : requests_(std::make_shared<TonePlayer::Requests>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
-    delete afterFirstPaint_;
     if (!thread_) return;
     QMetaObject::invokeMethod(
         player_,
@@ -104,18 +100,6 @@ void QtSoundPlayer::prepare(const std::vector<std::string>& paths) {
     start();
     QMetaObject::invokeMethod(
         player_, [player = player_, files] { player->load(files); }, Qt::QueuedConnection);
-}
-
-void QtSoundPlayer::prepareAfterFirstPaint(QWidget* window, const QString& folder) {
-    delete afterFirstPaint_;
-    afterFirstPaint_ = AfterFirstPaint::call(window, [this, folder] {
-        std::vector<std::string> paths;
-        const QDir sounds(folder);
-        for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
-            paths.push_back(sounds.filePath(name).toStdString());
-        }
-        prepare(paths);
-    });
 }
 
 bool QtSoundPlayer::waitUntilIdle(int milliseconds) {
