@@ -57,7 +57,10 @@ QByteArray wavBytes(WavHeader header, quint32 frames, quint32 declaredFrames, in
     out.writeRawData("data", 4);
     out << quint32(declaredFrames * frameBytes);
     for (quint32 i = 0; i < frames * header.channels; ++i) {
-        const double value = 0.25 * std::sin(2 * std::numbers::pi * frequency * i / header.rate);
+        // A header without a rate (refused by the reader) holds silence, not NaN.
+        const double value =
+            header.rate == 0 ? 0.0
+                             : 0.25 * std::sin(2 * std::numbers::pi * frequency * i / header.rate);
         if (header.bits == 16) out << qint16(value * 32767);
         if (header.bits == 8) out << quint8(128 + value * 127);
         if (header.bits == 32 && header.encoding == 3) out << float(value);
