@@ -65,8 +65,9 @@ int main(int argc, char** argv) {
     // Decoding the icon for the window manager waits until the keypad is on screen.
     vp::AfterFirstPaint::call(window->widget(),
                               [] { QApplication::setWindowIcon(QIcon(":/images/vantopad.png")); });
-    // The key tones are read once the window is painted, on the sound player's own thread.
-    platform.sounds.prepareAfterFirstPaint(window->widget());
+    // The sound module is loaded once the window is painted, and reads the key tones on its
+    // player's own thread.
+    platform.sounds.loadAfterFirstPaint(window->widget());
     // The launch sequence runs once the window is on screen, as the event loop starts.
     QTimer::singleShot(0, window, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();

@@ -20,6 +20,7 @@ QtPlatform::QtPlatform(QtLog& programLog, Text version)
           auto* qtWindow = dynamic_cast<QtWindow*>(window);
           return qtWindow ? qtWindow->widget() : nullptr;
       }),
+      sounds(log),
       bundle(std::move(version)),
       platform_{log,   preferences, workspace, alerts, sounds,      clipboard, addressBooks,
                 *this, locale,      scheduler, bundle, application, letters} {}

@@ -16,7 +16,7 @@
 #include "platform/qt/desktop/QtClipboard.h"
 #include "platform/qt/desktop/QtWorkspace.h"
 #include "platform/qt/net/CurlUrlFetcher.h"
-#include "platform/qt/sound/QtSoundPlayer.h"
+#include "platform/qt/sound/ModuleSoundPlayer.h"
 #include "platform/qt/storage/QtPreferences.h"
 #include "platform/qt/ui/QtAlerts.h"
 
@@ -40,7 +40,8 @@ public:
     QtPreferences preferences;
     QtWorkspace workspace;
     QtAlerts alerts;
-    QtSoundPlayer sounds;
+    // Silent until a program has it load the sound module (Vantopad; VPDialer plays nothing).
+    ModuleSoundPlayer sounds;
     QtClipboard clipboard;
     VCardAddressBooks addressBooks;
     CurlUrlFetcher fetcher;

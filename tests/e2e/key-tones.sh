@@ -2,13 +2,15 @@
 # End to end: the key tones of the built Vantopad, heard through a private PulseAudio null
 # sink. Starts PulseAudio (no system configuration, its own socket), Xvfb and Vantopad in a
 # throw-away home, records the sink's monitor while keys are typed, and decodes the recording:
-# every key must be heard, in order, the first press of each included. Then again with key
+# every key must be heard, in order, the first press of each included, also a key typed the
+# moment the window shows, before Vantopad has loaded its sound module. Then again with key
 # sounds off, when nothing may be heard. Skips (77) where PulseAudio cannot start.
 #   key-tones.sh VANTOPAD_PROGRAM
 set -euo pipefail
 vantopad=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 keys="5551234#*09"
+early_key=7
 
 test_name=key-tones
 source "$here/x11-session.sh"
@@ -60,13 +62,33 @@ sink_caught_up() {
   [ -n "$latency" ] && [ "$latency" -lt 50000 ]
 }
 
-# Starts Vantopad with key sounds as $1 says (true or false), types the keys, and quits it.
+# Starts Vantopad as start_vantopad does, and types the key $1 the moment its window shows:
+# before the sound module (loaded once the window is painted) can be there.
+start_vantopad_typing() {
+  "$vantopad" >"$work/vantopad.log" 2>&1 &
+  echo $! >"$work/vantopad.pid"
+  local window="" deadline=$((SECONDS + 20))
+  until [ -n "$window" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the Vantopad window did not appear"
+    window=$(vantopad_window)
+  done
+  xdotool windowfocus --sync "$window" type "$1"
+  wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
+  sleep 0.3
+}
+
+# Starts Vantopad with key sounds as $1 says (true or false), types the keys (the key $2 first,
+# as soon as the window shows, if given), and quits it.
 type_keys() {
-  local sound=$1
+  local sound=$1 early=${2:-}
   # The release note was seen on an earlier launch, so nothing covers the keypad.
   printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
   printf '[General]\nsound=%s\n' "$sound" > "$XDG_CONFIG_HOME/vantopad/vantopad.ini"
-  start_vantopad "$vantopad" vantopad
+  if [ -n "$early" ]; then
+    start_vantopad_typing "$early"
+  else
+    start_vantopad "$vantopad" vantopad
+  fi
   local program
   program=$(cat "$work/vantopad.pid")
   xdotool windowfocus --sync "$(vantopad_window)"
@@ -76,7 +98,7 @@ type_keys() {
     xdotool type "${keys:i:1}"
     sleep 0.3
   done
-  all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge "${#keys}" ]; }
+  all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge $((${#keys} + ${#early})) ]; }
   wait_for 5 all_keys_in || fail "not every key reached Vantopad"
   # Quitting right after a tone, with the sound output still open, ends the program at once.
   sleep 0.2
@@ -91,7 +113,7 @@ type_keys() {
 
 # Types the keys as type_keys does while recording the sink, and prints what was heard.
 heard_while_typing() {
-  local sound=$1 recording="$work/sound-$1.raw"
+  local sound=$1 early=${2:-} recording="$work/sound-$1${2:+-early}.raw"
   parec -d keytones.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
     > "$recording" 2>"$work/parec.log" &
   local recorder=$!
@@ -100,7 +122,7 @@ heard_while_typing() {
   # back within a second or two. Tones played before then would be heard late or not at all.
   wait_for 10 sink_caught_up || fail "the null sink did not come back to a low latency"
   local started=$SECONDS
-  type_keys "$sound"
+  type_keys "$sound" "$early"
   sleep 0.4
 
   # The recording reaches the monitor in blocks: wait until it covers the time it ran.
@@ -123,6 +145,13 @@ echo "key-tones: typed $keys, heard '$heard' with key sounds on"
 [ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' with key sounds on"
 played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
 [ "$played" = "${#keys}" ] || fail "logged $played plays for ${#keys} keys"
+
+heard=$(heard_while_typing true "$early_key")
+echo "key-tones: typed $early_key at once and then $keys, heard '$heard' with key sounds on"
+[ "$heard" = "$early_key$keys" ] ||
+  fail "heard '$heard' instead of '$early_key$keys' with a key typed as the window showed"
+played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+[ "$played" = $((${#keys} + 1)) ] || fail "logged $played plays for $((${#keys} + 1)) keys"
 
 heard=$(heard_while_typing false)
 echo "key-tones: typed $keys, heard '$heard' with key sounds off"

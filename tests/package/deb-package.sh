@@ -78,6 +78,10 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/doc/vantopad/copyright; do
   [ -e "$root/$file" ] || { echo "deb-package: the package lacks /$file" >&2; exit 1; }
 done
+# The sound module, in the package's private library folder (under the multiarch triplet).
+modules=("$root"/usr/lib/*/vantopad/vantopad-sound.so)
+[ -f "${modules[0]}" ] ||
+  { echo "deb-package: the package lacks /usr/lib/<triplet>/vantopad/vantopad-sound.so" >&2; exit 1; }
 # No session bus: one that cannot be reached, so that none is started on the side.
 QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
   "$root/usr/bin/vantopad" --version | grep -q '^Vantopad ' ||
@@ -88,7 +92,7 @@ QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
 vantopad="$root/usr/bin/vantopad" vpdialer="$root/usr/bin/vpdialer"
 failed=() skipped=()
 for script in "$source_dir"/tests/e2e/vantopad-window.sh "$source_dir"/tests/e2e/vpdialer-tray.sh \
-              "$source_dir"/tests/e2e/*-wayland.sh; do
+              "$source_dir"/tests/e2e/key-tones.sh "$source_dir"/tests/e2e/*-wayland.sh; do
   [ -f "$script" ] || continue
   name=$(basename "$script" .sh)
   case "$name" in

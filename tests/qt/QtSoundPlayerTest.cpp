@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
-#include <QWidget>
 
 #include <cmath>
 #include <numbers>
@@ -159,16 +157,12 @@ TEST_F(QtSoundPlayerTest, NothingStartsBeforeItIsNeeded) {
 }
 
 TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
-    QWidget window;
-    player.prepareAfterFirstPaint(&window);
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(player.isStarted());
-
-    window.show();
-    QDeadlineTimer deadline(10000);
-    while (!player.isStarted() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    std::vector<std::string> keyTones;
+    const QDir sounds(QStringLiteral(":/sounds"));
+    for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
+        keyTones.push_back(sounds.filePath(name).toStdString());
     }
+    player.prepare(keyTones);
     ASSERT_TRUE(player.isStarted());
     ASSERT_TRUE(player.waitUntilIdle(10000));
     EXPECT_EQ(player.toneCount(), 12u);
@@ -184,18 +178,6 @@ TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
     ASSERT_TRUE(player.waitUntilIdle(10000));
     EXPECT_EQ(player.toneCount(), 12u);
     EXPECT_EQ(player.heldBytes(), 12 * 10584);
-}
-
-TEST_F(QtSoundPlayerTest, APlayerGoneBeforeTheFirstPaintLeavesNothingToCall) {
-    QWidget window;
-    {
-        QtSoundPlayer early;
-        early.prepareAfterFirstPaint(&window);
-    }
-    window.show();
-    QDeadlineTimer deadline(200);
-    while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(window.findChildren<QObject*>().isEmpty());
 }
 
 TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
@@ -216,13 +198,21 @@ TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
 
 TEST_F(QtSoundPlayerTest, APlayerEndsAtOnceWithPlaysOnTheirWay) {
     const std::vector<std::string> sounds = makeSounds(12);
+    const std::uint64_t givenUpBefore = QtSoundPlayer::endsLeftWaiting();
     for (int round = 0; round < 5; ++round) {
-        QtSoundPlayer busy;
-        busy.prepare(sounds);
-        for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+        SCOPED_TRACE(round);
+        QElapsedTimer ending;
+        {
+            QtSoundPlayer busy;
+            busy.prepare(sounds);
+            for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+            ending.start();
+        }
+        // The end waited for its thread and the thread ended: it did not sit out the deadline
+        // (a generous bound, far above the few milliseconds an end takes).
+        EXPECT_EQ(QtSoundPlayer::endsLeftWaiting(), givenUpBefore);
+        EXPECT_LT(ending.elapsed(), QtSoundPlayer::kStopWaitMilliseconds / 2);
     }
-    // Reaching this line is the test: each player's end waits for its thread, boundedly.
-    SUCCEED();
 }
 
 TEST_F(QtSoundPlayerTest, TonesHeldStayBoundedHoweverManyFilesArePlayed) {

@@ -1,20 +1,20 @@
 #include "platform/qt/sound/QtSoundPlayer.h"
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFileInfo>
 #include <QSemaphore>
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <optional>
 #include <utility>
-
-#include "platform/qt/ui/AfterFirstPaint.h"
 
 namespace vp {
 
 namespace {
+
+std::atomic<std::uint64_t> endsGivenUp{0};
 
 // The existing local file or resource named by the path, as a path QFile opens; nothing
 // otherwise, so that nothing is fetched from the network.
@@ -45,7 +45,6 @@ std::optional<QString> soundFile(const std::string& path) {
 QtSoundPlayer::QtSoundPlayer() : requests_(std::make_shared<TonePlayer::Requests>()) {}
 
 QtSoundPlayer::~QtSoundPlayer() {
-    delete afterFirstPaint_;
     if (!thread_) return;
     QMetaObject::invokeMethod(
         player_,
@@ -55,8 +54,13 @@ QtSoundPlayer::~QtSoundPlayer() {
         },
         Qt::QueuedConnection);
     // A sound system that does not answer may hold the thread; the program still ends.
-    if (!thread_->wait(QDeadlineTimer(kStopWaitMilliseconds))) (void)thread_.release();
+    if (!thread_->wait(QDeadlineTimer(kStopWaitMilliseconds))) {
+        ++endsGivenUp;
+        (void)thread_.release();
+    }
 }
+
+std::uint64_t QtSoundPlayer::endsLeftWaiting() { return endsGivenUp; }
 
 void QtSoundPlayer::start() {
     if (thread_) return;
@@ -96,18 +100,6 @@ void QtSoundPlayer::prepare(const std::vector<std::string>& paths) {
     start();
     QMetaObject::invokeMethod(
         player_, [player = player_, files] { player->load(files); }, Qt::QueuedConnection);
-}
-
-void QtSoundPlayer::prepareAfterFirstPaint(QWidget* window, const QString& folder) {
-    delete afterFirstPaint_;
-    afterFirstPaint_ = AfterFirstPaint::call(window, [this, folder] {
-        std::vector<std::string> paths;
-        const QDir sounds(folder);
-        for (const QString& name : sounds.entryList({QStringLiteral("*.wav")}, QDir::Files)) {
-            paths.push_back(sounds.filePath(name).toStdString());
-        }
-        prepare(paths);
-    });
 }
 
 bool QtSoundPlayer::waitUntilIdle(int milliseconds) {

@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QPointer>
-#include <QString>
-
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/SoundPlayer.h"
+#include "platform/qt/sound/SoundModule.h"
 #include "platform/qt/sound/TonePlayer.h"
 
 class QThread;
-class QWidget;
 
 namespace vp {
 
@@ -22,8 +18,8 @@ namespace vp {
 // thread starts with prepare() or the first play, not before. A play asked for while an earlier
 // one is still on its way replaces it, so requests never pile up, whatever the sound system
 // does. The path is a resource path (":/…"), a "qrc:" or "file:" URL or a file path; any other
-// kind of URL is not played.
-class QtSoundPlayer : public SoundPlayer {
+// kind of URL is not played. The sound module's player (see SoundModule).
+class QtSoundPlayer : public SoundModule {
 public:
     // How long the player's end waits for its thread before leaving it to the process's exit.
     static constexpr int kStopWaitMilliseconds = 2000;
@@ -38,10 +34,7 @@ public:
     bool play(const std::string& path) override;
     // Reads and decodes the sounds on the player's thread, so that the first play of each is
     // heard at once.
-    void prepare(const std::vector<std::string>& paths);
-    // Prepares every ".wav" of the folder once the window has been painted for the first time.
-    void prepareAfterFirstPaint(QWidget* window,
-                                const QString& folder = QStringLiteral(":/sounds"));
+    void prepare(const std::vector<std::string>& paths) override;
 
     // For tests: whether the thread runs, waiting for it to work through what it was given
     // so far (false if it did not within the time), and what it holds.
@@ -51,6 +44,8 @@ public:
     std::int64_t heldBytes() const;
     std::uint64_t tonesStarted() const;
     bool requestPending() const;
+    // For tests: how many players' ends so far gave up waiting for their thread.
+    static std::uint64_t endsLeftWaiting();
 
 private:
     void start();
@@ -58,7 +53,6 @@ private:
     std::shared_ptr<TonePlayer::Requests> requests_;
     std::unique_ptr<QThread> thread_;
     TonePlayer* player_ = nullptr;
-    QPointer<QObject> afterFirstPaint_;
 };
 
 }  // namespace vp

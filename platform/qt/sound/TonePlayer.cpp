@@ -20,7 +20,9 @@ constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
 std::optional<WavFile> readWavFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileBytes) return std::nullopt;
-    return WavFile::parse(file.read(kMaxFileBytes));
+    // A buffer of the file's own size: read(kMaxFileBytes) would allocate the whole cap for
+    // every tone.
+    return WavFile::parse(file.read(file.size()));
 }
 
 }  // namespace
