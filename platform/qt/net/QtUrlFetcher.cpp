@@ -52,16 +52,18 @@ QNetworkRequest requestFor(const QUrl& url) {
     return request;
 }
 
-// Moves what has arrived into the body; aborts the reply as soon as the body would pass the cap.
-void takeArrived(QNetworkReply& reply, std::string& body) {
+// Moves what has arrived into the body; false, and the reply aborted, as soon as the body would
+// pass the cap.
+bool takeArrived(QNetworkReply& reply, std::string& body) {
     const qint64 available = reply.bytesAvailable();
-    if (available <= 0) return;
+    if (available <= 0) return true;
     if (static_cast<std::size_t>(available) > QtUrlFetcher::kMaxBodySize - body.size()) {
         reply.abort();
-        return;
+        return false;
     }
     const QByteArray data = reply.read(available);
     body.append(data.constData(), static_cast<std::size_t>(data.size()));
+    return true;
 }
 
 void abortWhenAnnouncedOverTheCap(QNetworkReply& reply) {
@@ -84,8 +86,7 @@ std::optional<std::string> outcome(QNetworkReply& reply, std::string& body) {
     if (reply.error() != QNetworkReply::NoError) return std::nullopt;
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status < 200 || status > 299) return std::nullopt;
-    takeArrived(reply, body);
-    if (reply.error() != QNetworkReply::NoError) return std::nullopt;
+    if (!takeArrived(reply, body)) return std::nullopt;
     return std::move(body);
 }
 
