@@ -22,35 +22,20 @@ QtPlatform::QtPlatform(QtLog& programLog, Text version)
       }),
       sounds(log),
       bundle(std::move(version)),
-      platform_{log,   preferences, workspace, alerts, sounds,      clipboard, addressBooks,
-                *this, locale,      scheduler, bundle, application, letters} {}
+      platform_{log,     preferences, workspace, alerts, sounds,      clipboard, addressBooks,
+                fetcher, locale,      scheduler, bundle, application, letters} {}
 
 void QtPlatform::setMainWindow(QtWindow* window) {
     application.setWindow(window ? window->widget() : nullptr);
-    if (!window || !window->widget() || waitingFetches_) return;
-    waitingFetches_.emplace();
+    if (!window || !window->widget() || fetcher.holding()) return;
+    fetcher.hold();
     const auto release = [this, alive = std::weak_ptr<bool>(alive_)] {
-        if (!alive.expired()) startWaitingFetches();
+        if (!alive.expired()) fetcher.release();
     };
     AfterFirstPaint::call(window->widget(), release);
     // A window that starts minimised is not painted until it is restored; the fetches do not
     // wait for that.
     QTimer::singleShot(kLongestFetchWaitMilliseconds, window->widget(), release);
-}
-
-void QtPlatform::startWaitingFetches() {
-    if (!waitingFetches_) return;
-    std::vector<WaitingFetch> waiting = std::move(*waitingFetches_);
-    waitingFetches_.reset();
-    for (WaitingFetch& request : waiting) fetcher.fetch(request.url, std::move(request.completion));
-}
-
-void QtPlatform::fetch(const std::string& url, Completion completion) {
-    if (waitingFetches_) {
-        waitingFetches_->push_back({url, std::move(completion)});
-    } else {
-        fetcher.fetch(url, std::move(completion));
-    }
 }
 
 }  // namespace vp

@@ -15,7 +15,8 @@
 #include "platform/qt/desktop/QtApplication.h"
 #include "platform/qt/desktop/QtClipboard.h"
 #include "platform/qt/desktop/QtWorkspace.h"
-#include "platform/qt/net/CurlUrlFetcher.h"
+#include "platform/qt/net/DeferredUrlFetcher.h"
+#include "platform/qt/net/QtUrlFetcher.h"
 #include "platform/qt/sound/ModuleSoundPlayer.h"
 #include "platform/qt/storage/QtPreferences.h"
 #include "platform/qt/ui/QtAlerts.h"
@@ -26,14 +27,14 @@ class QtWindow;
 
 // Every service of the Qt platform, for one program. Needs a QApplication. Each service is cheap
 // to make: none reads a file, starts a thread or opens a connection before it is first used.
-class QtPlatform : private UrlFetcher {
+class QtPlatform {
 public:
     // The log is the program's, made before anything else so that it also takes Qt's messages.
     QtPlatform(QtLog& programLog, Text version);
 
     Platform& platform() { return platform_; }
     // The window that hiding minimises. Until it is first painted, the fetches the platform is
-    // asked for wait, so that libcurl and its thread start after the window is on screen.
+    // asked for wait, so that the network stack and its thread start after the window is on screen.
     void setMainWindow(QtWindow* window);
 
     QtLog& log;
@@ -44,7 +45,7 @@ public:
     ModuleSoundPlayer sounds;
     QtClipboard clipboard;
     VCardAddressBooks addressBooks;
-    CurlUrlFetcher fetcher;
+    DeferredUrlFetcher fetcher{std::make_unique<QtUrlFetcher>()};
     QtLocale locale;
     QtScheduler scheduler;
     QtBundle bundle;
@@ -52,14 +53,6 @@ public:
     QtLetterSet letters;
 
 private:
-    void fetch(const std::string& url, Completion completion) override;
-    void startWaitingFetches();
-
-    struct WaitingFetch {
-        std::string url;
-        Completion completion;
-    };
-    std::optional<std::vector<WaitingFetch>> waitingFetches_;  // while the window is unpainted
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     Platform platform_;
 };

@@ -148,7 +148,7 @@ TEST_F(VantopadWindow, ClickedKeysReachTheFieldFormattedAndTheCallKeyDialsTheTel
 
     click("callbutton");  // empty: a redial of the same number
     EXPECT_EQ(dialled.urls, (QStringList{"tel:555-123-4567", "tel:555-123-4567"}));
-    // The pings go out from the fetcher's worker, side by side.
+    // The pings go out side by side.
     EXPECT_TRUE(QTest::qWaitFor([this] { return server.requestedPaths().size() == 2; }, 10000));
     std::vector<std::string> pinged = server.requestedPaths();
     std::sort(pinged.begin(), pinged.end());

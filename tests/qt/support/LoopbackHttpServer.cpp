@@ -59,6 +59,7 @@ std::string responseHead(const LoopbackHttpServer::Reply& reply, std::size_t bod
                        reasonPhrase(reply.status) + "\r\nConnection: close\r\n";
     if (reply.announceLength) text += "Content-Length: " + std::to_string(bodySize) + "\r\n";
     if (!reply.location.empty()) text += "Location: " + reply.location + "\r\n";
+    for (const std::string& line : reply.extraHeaders) text += line + "\r\n";
     return text + "\r\n";
 }
 
@@ -133,9 +134,16 @@ LoopbackHttpServer::Reply LoopbackHttpServer::Reply::withoutLength() const {
     return reply;
 }
 
+LoopbackHttpServer::Reply LoopbackHttpServer::Reply::withHeader(const std::string& name,
+                                                                const std::string& value) const {
+    Reply reply = *this;
+    reply.extraHeaders.push_back(name + ": " + value);
+    return reply;
+}
+
 LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Reply> replies,
                                        Connections connections)
-    : replies_(std::move(replies)) {
+    : replies_(std::move(replies)), connections_(connections) {
     int wakePipe[2];
     int releasePipe[2];
     if (::pipe2(wakePipe, O_CLOEXEC) != 0) fail("cannot make a pipe");
@@ -159,7 +167,7 @@ LoopbackHttpServer::LoopbackHttpServer(std::map<std::string, Reply> replies,
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     address.sin_port = 0;
     socklen_t length = sizeof address;
-    const bool listens = connections == Connections::Accepted;
+    const bool listens = connections != Connections::Refused;
     if (listener_ < 0 ||
         ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
         (listens && ::listen(listener_, 16) != 0) ||
@@ -190,6 +198,11 @@ std::string LoopbackHttpServer::url(const std::string& path) const {
 std::vector<std::string> LoopbackHttpServer::requestedPaths() const {
     const std::lock_guard lock(mutex_);
     return requestedPaths_;
+}
+
+std::vector<std::string> LoopbackHttpServer::requestHeads() const {
+    const std::lock_guard lock(mutex_);
+    return requestHeads_;
 }
 
 bool LoopbackHttpServer::holding() const {
@@ -223,12 +236,17 @@ void LoopbackHttpServer::answer(int connection) {
     const timeval sendTimeout{kSendTimeout.count(), 0};
     ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &sendTimeout, sizeof sendTimeout);
 
+    if (connections_ == Connections::Silent) {
+        hold(connection);
+        return;
+    }
     std::string head;
     if (!readRequestHead(connection, head)) return;
     const std::string target = requestTarget(head);
     {
         const std::lock_guard lock(mutex_);
         requestedPaths_.push_back(target);
+        requestHeads_.push_back(head.substr(0, head.find("\r\n\r\n")));
     }
 
     const auto found = replies_.find(target);

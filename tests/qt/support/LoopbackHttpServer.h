@@ -20,8 +20,9 @@ public:
     struct Reply {
         int status = 200;
         std::string body;
-        std::string location;                // sent as a Location header when not empty
-        std::chrono::milliseconds delay{0};  // waited before answering
+        std::string location;                   // sent as a Location header when not empty
+        std::vector<std::string> extraHeaders;  // whole header lines, sent as they are
+        std::chrono::milliseconds delay{0};     // waited before answering
         // Without Content-Length the body ends where the connection does.
         bool announceLength = true;
         // Nothing is sent until releaseHeld() (or the client or the server gives up).
@@ -38,12 +39,15 @@ public:
         static Reply huge(std::size_t size);
         Reply delayedBy(std::chrono::milliseconds wait) const;
         Reply withoutLength() const;
+        Reply withHeader(const std::string& name, const std::string& value) const;
         // Accepts and reads the request, then answers nothing until released.
         Reply heldUntilReleased() const;
         Reply dripFed(std::chrono::milliseconds interval = std::chrono::seconds(1)) const;
     };
 
-    enum class Connections { Accepted, Refused };
+    // Silent accepts each connection and never reads or sends a byte on it until released (a TLS
+    // handshake with it never ends).
+    enum class Connections { Accepted, Refused, Silent };
 
     // Listens on an ephemeral port at once; throws std::runtime_error when it cannot. A server
     // that refuses keeps its port bound without listening, so every connection is refused.
@@ -58,6 +62,8 @@ public:
     std::string url(const std::string& path) const;
     // The request targets received so far, in order.
     std::vector<std::string> requestedPaths() const;
+    // The heads (request line and headers) received so far, in order.
+    std::vector<std::string> requestHeads() const;
     // Whether a held reply is waiting now, and how many held replies the client gave up on
     // (closed the connection) while the server still held them.
     bool holding() const;
@@ -76,6 +82,7 @@ private:
     void send(int connection, const Reply& reply);
 
     const std::map<std::string, Reply> replies_;
+    const Connections connections_;
     int listener_ = -1;
     int wakeReader_ = -1;
     int wakeWriter_ = -1;
@@ -84,6 +91,7 @@ private:
     std::uint16_t port_ = 0;
     mutable std::mutex mutex_;
     std::vector<std::string> requestedPaths_;
+    std::vector<std::string> requestHeads_;
     bool holding_ = false;
     int closedWhileHeld_ = 0;
     std::thread thread_;
