@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
 
     vp::initResources();
     vp::InterfaceLoader description;
-    if (!description.load(":/ui/Vantopad.ui")) {
-        qCritical("Vantopad cannot start: its window description is missing.");
-        return 1;
-    }
+    description.load(vp::InterfaceLoader::Vantopad);
     vp::QtWindow* window = description.window();
 
     vp::QtPlatform platform(log, vp::fromUtf8(vp::build::kVersion));

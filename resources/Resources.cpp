@@ -7,7 +7,6 @@ static void initResourcesOutsideNamespace() {
     Q_INIT_RESOURCE(vp_images);
     Q_INIT_RESOURCE(vp_pixels);
     Q_INIT_RESOURCE(vp_sounds);
-    Q_INIT_RESOURCE(vp_interfaces);
 }
 
 namespace vp {

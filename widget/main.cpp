@@ -41,10 +41,7 @@ int main(int argc, char** argv) {
     // found among the resources.
     QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icons"));
     vp::InterfaceLoader description;
-    if (!description.load(":/ui/VPDialer.ui")) {
-        qCritical("VPDialer cannot start: its panel description is missing.");
-        return 1;
-    }
+    description.load(vp::InterfaceLoader::VPDialer);
 
     vp::QtPlatform platform(log, vp::fromUtf8(vp::build::kVersion));
     vp::TodayViewController controller(platform.platform());

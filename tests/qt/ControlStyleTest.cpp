@@ -77,10 +77,10 @@ const Sheets kVPDialerSheets{
 // One of the two programs' windows, loaded from its description with its controller bound.
 class Shown {
 public:
-    Shown(const QString& description, const Sheets* oldSheets) {
+    Shown(InterfaceLoader::Description description, const Sheets* oldSheets) {
         initResources();
-        EXPECT_TRUE(loader.load(description));
-        if (description.contains("VPDialer")) {
+        loader.load(description);
+        if (description == InterfaceLoader::VPDialer) {
             panel = std::make_unique<TodayViewController>(fake.platform());
             loader.bind(panel->outlets(), panel->actions());
         } else {
@@ -141,7 +141,7 @@ void type(const Shown& shown, const char* field, const char* text) {
     edit->setText(text);
 }
 
-void expectTheOldLook(const QString& description, const Sheets& oldSheets,
+void expectTheOldLook(InterfaceLoader::Description description, const Sheets& oldSheets,
                       const std::vector<State>& states) {
     for (const State& state : states) {
         SCOPED_TRACE(state.name);
@@ -199,7 +199,7 @@ TEST(ControlStyle, EveryStateOfTheKeypadLooksAsWithTheOldStyleSheets) {
                           s.find("deleteButton")->setEnabled(true);
                           focus(s, "deleteButton");
                       }});
-    expectTheOldLook(":/ui/Vantopad.ui", kVantopadSheets, states);
+    expectTheOldLook(InterfaceLoader::Vantopad, kVantopadSheets, states);
 }
 
 TEST(ControlStyle, EveryStateOfThePanelLooksAsWithTheOldStyleSheets) {
@@ -226,11 +226,11 @@ TEST(ControlStyle, EveryStateOfThePanelLooksAsWithTheOldStyleSheets) {
                               press(s, name);
                           }});
     }
-    expectTheOldLook(":/ui/VPDialer.ui", kVPDialerSheets, states);
+    expectTheOldLook(InterfaceLoader::VPDialer, kVPDialerSheets, states);
 }
 
 TEST(ControlStyle, TheMenuBarsExtensionArrowsAreTheDesktopStylesOwn) {
-    Shown shown(":/ui/Vantopad.ui", nullptr);
+    Shown shown(InterfaceLoader::Vantopad, nullptr);
     auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
     ASSERT_NE(style, nullptr);
     for (const auto arrows :

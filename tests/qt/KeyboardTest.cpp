@@ -70,7 +70,7 @@ protected:
             fake.resources[std::string(name) + ".wav"] = std::string(":/sounds/") + name + ".wav";
         }
         fake.preferences.stores["standard"]["sound"] = true;
-        EXPECT_TRUE(description.load(":/ui/Vantopad.ui"));
+        description.load(InterfaceLoader::Vantopad);
         description.bind(delegate.outlets(), delegate.actions());
         delegate.awakeFromNib();  // lays the painted background panel into the keypad
         window()->show();
@@ -371,7 +371,7 @@ class PanelKeyboard : public testing::Test {
 protected:
     PanelKeyboard() {
         initResources();
-        EXPECT_TRUE(description.load(":/ui/VPDialer.ui"));
+        description.load(InterfaceLoader::VPDialer);
         description.bind(controller.outlets(), controller.actions());
         panel()->show();
         QApplication::setActiveWindow(panel());

@@ -25,7 +25,7 @@ TEST(KeypadKeysLook, EveryKeyLooksAsWithItsOwnStyleSheet) {
     fake::FakePlatform fake;
     InterfaceLoader description;
     AppDelegate delegate{fake.platform()};
-    ASSERT_TRUE(description.load(":/ui/Vantopad.ui"));
+    description.load(InterfaceLoader::Vantopad);
     description.bind(delegate.outlets(), delegate.actions());
     delegate.awakeFromNib();
     QWidget* window = description.rootWidget();

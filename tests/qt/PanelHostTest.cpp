@@ -289,7 +289,7 @@ TEST(PanelHostGeometryTest, PanelGoesBesideTheIconOrTheCursorInsideTheScreen) {
 TEST(PanelDescriptionTest, ThePanelIsAsTallAsItsContentAndItsEmptyFieldShowsThePlaceholder) {
     initResources();
     InterfaceLoader description;
-    ASSERT_TRUE(description.load(":/ui/VPDialer.ui"));
+    description.load(InterfaceLoader::VPDialer);
     fake::FakePlatform fake;
     TodayViewController controller(fake.platform());
     description.bind(controller.outlets(), controller.actions());

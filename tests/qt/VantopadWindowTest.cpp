@@ -53,7 +53,7 @@ protected:
         initResources();
         desktop.registerTelHandler();
         QDesktopServices::setUrlHandler("tel", &dialled, "receive");
-        EXPECT_TRUE(description.load(":/ui/Vantopad.ui"));
+        description.load(InterfaceLoader::Vantopad);
         description.bind(delegate.outlets(), delegate.actions());
         qtPlatform.setMainWindow(description.window());
     }

@@ -9,7 +9,7 @@ namespace {
 TEST(ViewLookup, KeysAreFoundByTheirTagInsideTheKeypadView) {
     initResources();
     InterfaceLoader description;
-    ASSERT_TRUE(description.load(":/ui/Vantopad.ui"));
+    description.load(InterfaceLoader::Vantopad);
     View* keypad = description.outlet<View>("backgroundView");
     ASSERT_NE(keypad, nullptr);
     const std::pair<std::int64_t, const char*> keys[] = {

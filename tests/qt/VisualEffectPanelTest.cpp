@@ -42,7 +42,7 @@ class VisualEffectPanel : public testing::Test {
 protected:
     VisualEffectPanel() {
         initResources();
-        EXPECT_TRUE(description.load(":/ui/Vantopad.ui"));
+        description.load(InterfaceLoader::Vantopad);
         description.bind(delegate.outlets(), delegate.actions());
         delegate.awakeFromNib();
         window()->show();

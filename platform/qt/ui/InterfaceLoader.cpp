@@ -2,10 +2,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
-#include <QUiLoader>
+#include <QMainWindow>
 
 #include "platform/qt/ui/AccessibleContainer.h"
 #include "platform/qt/ui/ControlStyle.h"
@@ -17,41 +15,30 @@
 #include "platform/qt/ui/QtTextField.h"
 #include "platform/qt/ui/QtView.h"
 #include "platform/qt/ui/QtWindow.h"
+#include "ui_VPDialer.h"
+#include "ui_Vantopad.h"
 
 namespace vp {
 
 namespace {
 
-// A QUiLoader loads every Designer plugin on the library paths as it is made (Qt Quick's among
-// them, which brings in the whole Qt Quick stack). The descriptions use none, so the paths are
-// empty while it is made.
-struct WithoutPluginPaths {
-    WithoutPluginPaths() : libraryPaths(QCoreApplication::libraryPaths()) {
-        QCoreApplication::setLibraryPaths({});
-    }
-    QStringList libraryPaths;
-};
-
-// Makes our picture labels for the classes the descriptions use for image views.
-class PictureAwareLoader : public QUiLoader {
-    Q_OBJECT
-
-public:
-    // The default argument is made before the QUiLoader.
-    explicit PictureAwareLoader(WithoutPluginPaths cleared = {}) {
-        QCoreApplication::setLibraryPaths(cleared.libraryPaths);
-    }
-
-    QWidget* createWidget(const QString& className, QWidget* parent, const QString& name) override {
-        if (className == "VPImageView" || className == "vp::PictureLabel") {
-            auto* label = new PictureLabel(parent);
-            label->setObjectName(name);
-            label->setProperty("designerClass", className);
-            return label;
+std::unique_ptr<QWidget> build(InterfaceLoader::Description description) {
+    switch (description) {
+        case InterfaceLoader::Vantopad: {
+            auto window = std::make_unique<QMainWindow>();
+            Ui::window form;
+            form.setupUi(window.get());
+            return window;
         }
-        return QUiLoader::createWidget(className, parent, name);
+        case InterfaceLoader::VPDialer: {
+            auto panel = std::make_unique<QWidget>();
+            Ui::panel form;
+            form.setupUi(panel.get());
+            return panel;
+        }
     }
-};
+    return nullptr;
+}
 
 std::string actionNameOf(const QObject* object, const char* property = "action") {
     std::string name = object->property(property).toString().toStdString();
@@ -71,14 +58,10 @@ InterfaceLoader::~InterfaceLoader() {
     window_.reset();
 }
 
-bool InterfaceLoader::load(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+void InterfaceLoader::load(Description description) {
     AccessibleContainer::install();
     ControlStyle::install();
-    PictureAwareLoader loader;
-    root_.reset(loader.load(&file));
-    if (!root_) return false;
+    root_ = build(description);
 
     const auto finder = [this](QWidget* within, std::int64_t tag) {
         return findByTag(within, tag);
@@ -117,7 +100,6 @@ bool InterfaceLoader::load(const QString& path) {
             menuItems_[name] = std::make_unique<QtMenuItem>(action);
         }
     }
-    return true;
 }
 
 MenuItem* InterfaceLoader::menuItem(const std::string& name) const {
@@ -202,5 +184,3 @@ void InterfaceLoader::connectActions(const Actions& actions) {
 }
 
 }  // namespace vp
-
-#include "InterfaceLoader.moc"

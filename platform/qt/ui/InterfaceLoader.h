@@ -18,19 +18,22 @@ class KeyboardKeys;
 class QtMenuItem;
 class QtWindow;
 
-// Loads an interface description (Qt Designer .ui) and makes a platform control of every named
-// widget and action in it: line edits become text fields, PictureLabels image views, buttons
-// buttons, checkable actions menu items, other widgets views, the top widget the window. The
-// controls live as long as the loader. The keyboard reaches the buttons as KeyboardKeys says.
+// Builds the widgets of an interface description (a Qt Designer .ui, compiled in) and makes a
+// platform control of every named widget and action in it: line edits become text fields,
+// PictureLabels image views, buttons buttons, checkable actions menu items, other widgets views,
+// the top widget the window. The controls live as long as the loader. The keyboard reaches the
+// buttons as KeyboardKeys says.
 class InterfaceLoader {
 public:
     using Action = std::function<void(View* sender)>;
+    // The descriptions: resources/Vantopad.ui and resources/VPDialer.ui.
+    enum Description { Vantopad, VPDialer };
 
     InterfaceLoader();
     ~InterfaceLoader();
 
-    // Loads the description; false (with nothing made) when it cannot be read.
-    bool load(const QString& path);
+    // Builds the description's widgets and makes their controls.
+    void load(Description description);
 
     QWidget* rootWidget() const { return root_.get(); }
     QtWindow* window() const { return window_.get(); }
