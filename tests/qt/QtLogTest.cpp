@@ -1,6 +1,12 @@
 #include "platform/qt/base/QtLog.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -8,6 +14,8 @@
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 namespace vp {
 namespace {
@@ -99,6 +107,65 @@ TEST(QtLog, GivesQtsMessagesBackToTheHandlerBeforeItWhenItGoesAway) {
     qWarning("after");
     qInstallMessageHandler(before);
     EXPECT_EQ(recordedMessages, QStringList{"after"});
+}
+
+// In a child with a /dev of its own (a user and mount namespace) that holds a system log socket:
+// every line reaches it, in syslog's form under the program's name. Exit 0 when they did, 77
+// when the namespace cannot be made, 1 otherwise.
+int logToOwnSystemLog() {
+    alarm(10);
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) dup2(quiet, STDERR_FILENO);
+    const uid_t uid = getuid();
+    const gid_t gid = getgid();
+    if (unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return 77;
+    // Files made in the namespace need an owner that maps outside it.
+    const auto writeFile = [](const char* path, const std::string& text) {
+        const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+        const bool written =
+            fd >= 0 && ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+        if (fd >= 0) ::close(fd);
+        return written;
+    };
+    if (!writeFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+        !writeFile("/proc/self/setgroups", "deny") ||
+        !writeFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1")) {
+        return 77;
+    }
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return 77;
+    if (mount("none", "/dev", "tmpfs", 0, nullptr) != 0) return 77;
+    const int server = socket(AF_UNIX, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, "/dev/log");
+    if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        return 77;
+    }
+    QtLog log("vantopad");
+    const char* const lines[] = {"countryCode = US", "countryName = United States"};
+    for (const char* line : lines) {
+        log.log(fromUtf8(line));
+        char received[512] = {};
+        if (recv(server, received, sizeof received - 1, MSG_DONTWAIT) <= 0) return 1;
+        const std::string datagram(received);
+        if (datagram.find("vantopad[" + std::to_string(getpid()) + "]: " + line) ==
+            std::string::npos) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+TEST(QtLog, WritesEveryLineToTheSystemLogWhereThereIsOne) {
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(logToOwnSystemLog());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no user and mount namespace for a /dev/log";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

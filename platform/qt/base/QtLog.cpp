@@ -1,9 +1,12 @@
 #include "platform/qt/base/QtLog.h"
 
+#include <paths.h>
+#include <sys/stat.h>
 #include <syslog.h>
 
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -12,6 +15,8 @@ namespace vp {
 namespace {
 
 constexpr std::size_t kLongestLine = 2000;
+// How long a missing system log socket is taken as still missing.
+constexpr std::chrono::steady_clock::duration kSystemLogRecheck = std::chrono::seconds(10);
 
 // The log Qt's messages go to; they may come from any thread.
 std::atomic<QtLog*> qtMessageLog{nullptr};
@@ -63,7 +68,7 @@ QtLog::QtLog(const char* programName)
     : programName_(programName),
       previousLog_(qtMessageLog.exchange(this)),
       previousHandler_(qInstallMessageHandler(&QtLog::logQtMessage)) {
-    openlog(programName_, LOG_PID, LOG_USER);
+    openlog(programName_, LOG_PID | LOG_NDELAY, LOG_USER);
 }
 
 QtLog::~QtLog() {
@@ -71,7 +76,7 @@ QtLog::~QtLog() {
     qtMessageLog.store(previousLog_);
     closelog();
     // An outer log keeps writing under its own name.
-    if (previousLog_) openlog(previousLog_->programName_, LOG_PID, LOG_USER);
+    if (previousLog_) openlog(previousLog_->programName_, LOG_PID | LOG_NDELAY, LOG_USER);
 }
 
 void QtLog::log(TextView line) { write(line, LOG_INFO); }
@@ -90,7 +95,26 @@ void QtLog::logQtMessage(QtMsgType type, const QMessageLogContext& context,
 void QtLog::write(TextView line, int priority) {
     const std::string text = printable(line);
     std::fprintf(stderr, "%s: %s\n", programName_, text.c_str());
-    syslog(priority, "%s", text.c_str());
+    if (systemLogMayExist()) syslog(priority, "%s", text.c_str());
+}
+
+// While it cannot connect, glibc's syslog() opens, connects and closes a socket again on every
+// line: where there is no system log (a container, a minimal system) that is three system calls
+// a line for nothing. Once the socket was there, every line goes to syslog(), which reconnects
+// by itself; while it is missing it is looked for again every kSystemLogRecheck.
+bool QtLog::systemLogMayExist() {
+    constexpr std::int64_t kFound = -1;
+    std::int64_t checkAfter = systemLogCheckAfter_.load(std::memory_order_relaxed);
+    if (checkAfter == kFound) return true;
+    const std::int64_t now = std::chrono::steady_clock::now().time_since_epoch().count();
+    if (now < checkAfter) return false;
+    struct stat status {};
+    if (::stat(_PATH_LOG, &status) == 0 && S_ISSOCK(status.st_mode)) {
+        systemLogCheckAfter_.store(kFound, std::memory_order_relaxed);
+        return true;
+    }
+    systemLogCheckAfter_.store(now + kSystemLogRecheck.count(), std::memory_order_relaxed);
+    return false;
 }
 
 }  // namespace vp

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QtGlobal>
+#include <atomic>
+#include <cstdint>
 
 #include "platform/Log.h"
 
@@ -22,10 +24,14 @@ private:
     static void logQtMessage(QtMsgType type, const QMessageLogContext& context,
                              const QString& message);
     void write(TextView line, int priority);
+    bool systemLogMayExist();
 
     const char* programName_;
     QtLog* previousLog_;
     QtMessageHandler previousHandler_;
+    // The steady clock's count after which a missing system log is looked for again; -1 once
+    // it was found.
+    std::atomic<std::int64_t> systemLogCheckAfter_{0};
 };
 
 }  // namespace vp

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QLinearGradient>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QVariant>
@@ -40,7 +41,7 @@ protected:
         QWidget::changeEvent(event);
     }
 
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         if (!testAttribute(Qt::WA_OpaquePaintEvent)) {
             QPainter(this).fillRect(rect(), brush_);
             return;
@@ -61,8 +62,17 @@ protected:
             painter.translate(corner);
             painter.fillRect(rect(), brush_);
         }
-        QPainter(this).drawPixmap(rect(), picture_,
-                                  QRectF(QPointF(corner) * ratio, QSizeF(size()) * ratio));
+        // One copy per rectangle of the repaint, each clipped to itself: under a clip of several
+        // rectangles (the field and a key) the raster engine blends the picture span by span and
+        // hands tall areas to its thread pool, waking threads and waiting for them on every press;
+        // a single rectangle is a plain copy.
+        QPainter painter(this);
+        for (const QRect& area : event->region()) {
+            painter.setClipRect(area);
+            painter.drawPixmap(
+                area, picture_,
+                QRectF(QPointF(corner + area.topLeft()) * ratio, QSizeF(area.size()) * ratio));
+        }
     }
 
 private:
