@@ -188,11 +188,18 @@ void PictureLabel::paintEvent(QPaintEvent*) {
         drawWhole(rect(), shown_->pixels);
         return;
     }
-    // The ground around the picture's own part, and that part over it.
+    // The ground around the picture's own part, and that part over it. The ground goes one
+    // rectangle at a time: under a clip of several rectangles QPainter blends it line by line,
+    // spread over Qt's thread pool, where a single rectangle is a plain copy.
     const QRect area = widgetArea(*shown_);
-    painter.setClipRegion(QRegion(rect()).subtracted(area));
-    drawWhole(rect(), ground_->pixels);
-    painter.setClipping(false);
+    const QImage& ground = ground_->pixels;
+    const double xScale = double(ground.width()) / width();
+    const double yScale = double(ground.height()) / height();
+    for (const QRect& part : QRegion(rect()).subtracted(area)) {
+        painter.drawImage(QRectF(part), ground,
+                          QRectF(part.x() * xScale, part.y() * yScale, part.width() * xScale,
+                                 part.height() * yScale));
+    }
     if (!shown_->pixels.isNull()) drawWhole(area, shown_->pixels);
 }
 
