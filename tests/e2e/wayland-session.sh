@@ -23,8 +23,8 @@ skip() {
     exit 77
 }
 
-# shellcheck source=wait-for.sh
-source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
+# shellcheck source=processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 for tool in sway swaymsg wtype grim dbus-daemon xdg-mime xdg-open; do
     command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps test)"
@@ -43,16 +43,6 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/$test_name.XXXXXX")
 chmod 755 "$work"
 started=()
 screenshot_dir=$PWD
-
-stop() {
-    local pid=$1 tries=0
-    kill -TERM "$pid" 2>/dev/null || return 0
-    while kill -0 "$pid" 2>/dev/null && [ $tries -lt 50 ]; do
-        sleep 0.1
-        tries=$((tries + 1))
-    done
-    kill -KILL "$pid" 2>/dev/null || true
-}
 
 cleanup() {
     local status=$?

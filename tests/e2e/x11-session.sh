@@ -3,21 +3,11 @@
 # throw-away work folder whose processes are stopped on exit, bounded waits (wait_for), a fresh
 # home with a recording tel: handler, and an Xvfb of the test's own.
 
-# shellcheck source=wait-for.sh
-source "$(dirname "${BASH_SOURCE[0]}")/wait-for.sh"
+# shellcheck source=processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/$test_name.XXXXXX")
 pids=()  # stopped on exit, last first, as are those whose ids are written to $work/*.pid
-# Asks the process to end, and kills it if it has not within 5 s; it need not be our child.
-stop() {
-  local pid=$1 tries=0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  while kill -0 "$pid" 2>/dev/null && [ $tries -lt 50 ]; do
-    sleep 0.1
-    tries=$((tries + 1))
-  done
-  kill -KILL "$pid" 2>/dev/null || true
-}
 cleanup() {
   local status=$? file i
   for file in "$work"/*.pid; do [ -f "$file" ] && pids+=("$(cat "$file")"); done
