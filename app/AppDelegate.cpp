@@ -17,8 +17,16 @@ constexpr std::int64_t kDeleteTag = 50;
 constexpr std::int64_t kStarTag = 210;
 constexpr std::int64_t kPoundTag = 550;
 constexpr std::size_t kFieldLengthLimit = 16;
+// A number that begins with "+" carries its country code in front of the national pattern, so it
+// takes one character more: "+1 (555) 123-4567" is 17.
+constexpr std::size_t kInternationalFieldLengthLimit = 17;
 constexpr double kPressPictureSeconds = 0.15;
 constexpr double kUpdateNoticeDelaySeconds = 1.0;
+
+std::size_t fieldLengthLimit(TextView text) {
+    return !text.empty() && text.front() == u'+' ? kInternationalFieldLengthLimit
+                                                 : kFieldLengthLimit;
+}
 
 constexpr char16_t kReleaseNote[] =
     u"Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your "
@@ -173,7 +181,7 @@ void AppDelegate::addNum(View* sender) {
     const std::int64_t tag = sender->tag();
     if (tag != kDeleteTag) showPressPicture(tag);
     const Text text = numberText();
-    if (text.size() < kFieldLengthLimit) {
+    if (text.size() < fieldLengthLimit(text)) {
         View* keyView = backgroundView ? backgroundView->viewWithTag(tag) : nullptr;
         if (tag >= 0 && tag <= 9) {
             const std::string digit = std::to_string(tag);
@@ -197,7 +205,8 @@ void AppDelegate::addNum(View* sender) {
 void AppDelegate::addPlus(View* /*sender*/) {
     constexpr std::int64_t kZeroTag = 0;
     showPressPicture(kZeroTag);
-    if (numberText().size() >= kFieldLengthLimit) return;
+    const Text text = numberText();
+    if (text.size() >= fieldLengthLimit(text)) return;
     View* keyView = backgroundView ? backgroundView->viewWithTag(kZeroTag) : nullptr;
     changeFieldWithValue(u"+");
     playSoundWithSoundName(keyView, "0");

@@ -91,6 +91,8 @@ PhoneNumberFormatter::PhoneNumberFormatter()
     : predefinedFormats{{
           {u"US", kUsPatterns, 5},
           {u"UK", kUkPatterns, 5},
+          // Every locale of the United Kingdom gives the ISO code "GB".
+          {u"GB", kUkPatterns, 5},
           {u"JP", kJpPatterns, 4},
       }} {}
 

@@ -32,7 +32,7 @@ private:
 
     const RegionFormats* formatsFor(const std::optional<Text>& regionCode) const;
 
-    std::array<RegionFormats, 3> predefinedFormats;
+    std::array<RegionFormats, 4> predefinedFormats;
 };
 
 }  // namespace vp

@@ -223,6 +223,31 @@ TEST_F(Keypad, PlusKeepsTheFieldLengthLimitOfTheKeys) {
     }
 }
 
+TEST_F(Keypad, AFieldThatBeginsWithPlusTakesOneCharacterMore) {
+    fake.regionCode = u"US";
+    struct Case {
+        Text before;
+        std::int64_t tag;
+        Text after;
+    };
+    for (const Case& test : {
+             // A US number keyed with its country code is 17 characters formatted.
+             Case{u"+1 (555) 123-456", 7, u"+1 (555) 123-4567"},
+             Case{u"+1 (555) 123-4567", 8, u"+1 (555) 123-4567"},
+             // Without "+" the 16-character rule stays.
+             Case{u"1234567890123456", 7, u"1234567890123456"},
+             Case{u"123456789012345", 6, u"1234567890123456"},
+         }) {
+        numText.setStringValue(test.before);
+        delegate.addNum(&keyWithTag(test.tag));
+        EXPECT_EQ(numText.stringValue(), test.after) << toUtf8(test.before);
+    }
+    // The "+" itself comes in under the same rule.
+    numText.setStringValue(u"+123456789012345");
+    delegate.addPlus(nullptr);
+    EXPECT_EQ(numText.stringValue(), u"+123456789012345+");
+}
+
 TEST_F(Keypad, PlusIsAnActionOfTheDescription) {
     const Actions actions = delegate.actions();
     ASSERT_TRUE(actions.count("addPlus"));

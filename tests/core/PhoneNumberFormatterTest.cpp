@@ -49,7 +49,9 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"JP", u"0011234", u"001 1234"},
         FormatCase{"JP", u"+81312345678", u"+81 312345678"},
         FormatCase{"DE", u"(555) 123-4567x", u"(555) 123-4567x"},
-        FormatCase{"GB", u"02071234567", u"02071234567"},
+        // Britain's ISO code takes the same patterns as "UK".
+        FormatCase{"GB", u"02079460958", u"0207 - 946 0958"},
+        FormatCase{"GB", u"+442079460958", u"+44 2079460958"},
         FormatCase{"us", u"5551234", u"5551234"}));
 
 INSTANTIATE_TEST_SUITE_P(
