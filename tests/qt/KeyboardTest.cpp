@@ -158,8 +158,8 @@ TEST_F(Keyboard, PlusEntersPlusWithTheZeroKeysPictureAndToneWhereverTheFocusIs) 
         EXPECT_EQ(picture(), "0down.png");
         EXPECT_EQ(fake.linesStartingWith("sound: "), (fake::Journal{"sound: :/sounds/0.wav"}));
         typeText("15551234567");
-        // The last 7 comes when the field holds 16 characters already, and is not taken.
-        EXPECT_EQ(numberField()->text(), "+1 (555) 123-456");
+        // A field that begins with "+" takes 17 characters: the number comes in whole.
+        EXPECT_EQ(numberField()->text(), "+1 (555) 123-4567");
     }
 }
 
