@@ -3,7 +3,20 @@
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VP_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VP_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef VP_LEAK_CHECKED
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "BuildSettings.h"
 #include "app/AppDelegate.h"
@@ -16,7 +29,9 @@
 #include "platform/qt/ui/QtWindow.h"
 #include "resources/Resources.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int run(int argc, char** argv) {
     // Qt's own messages, from the start on, go to the program's log.
     vp::QtLog log("vantopad");
     QApplication application(argc, argv);
@@ -68,4 +83,19 @@ int main(int argc, char** argv) {
     // The launch sequence runs once the window is on screen, as the event loop starts.
     QTimer::singleShot(0, window, [&delegate] { delegate.applicationDidFinishLaunching(); });
     return application.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int status = run(argc, argv);
+    // Everything of the program's own has ended with run(): its settings are written, its
+    // windows and threads are gone. Left are the libraries' own clean-ups at exit, and the sound
+    // system's can abort (PulseAudio's main loop, freed while a closed stream's events are still
+    // pending) or wait for a sound server that went away, so the process ends without them.
+    std::fflush(nullptr);
+#ifdef VP_LEAK_CHECKED
+    __lsan_do_leak_check();
+#endif
+    std::_Exit(status);
 }
