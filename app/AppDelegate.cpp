@@ -28,11 +28,6 @@ std::size_t fieldLengthLimit(TextView text) {
                                                  : kFieldLengthLimit;
 }
 
-constexpr char16_t kReleaseNote[] =
-    u"Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your "
-    u"phone app places the call. Redial brings back the last number, here and in VPDialer, the "
-    u"dialer in your system tray.";
-
 // The text without its last character; a character written as a surrogate pair goes whole, so
 // no broken half is left behind.
 Text withoutLastCharacter(TextView text) {
@@ -74,15 +69,11 @@ std::string percentEscaped(TextView text) { return percentEncoded(text, kMailCha
 // text (or 50 MB of it) out of the field.
 constexpr std::size_t kPasteLengthLimit = 256;
 
-constexpr char16_t kPasteTooLongMessage[] = u"That text is too long to be a phone number.";
-
-constexpr char16_t kNoMailProgramMessage[] =
-    u"No mail program on this computer can open the feedback message. Install one that opens "
-    u"mailto: links, such as Thunderbird or Evolution.";
-
-Text contactNotSavedMessage(TextView reason) {
-    if (reason.empty()) return u"The contact could not be saved.";
-    return u"The contact could not be saved: " + Text(reason) + u".";
+Text contactNotSavedMessage(Translations& translations, TextView reason) {
+    if (reason.empty())
+        return translations.translate("AppDelegate", "The contact could not be saved.");
+    return withArgument(
+        translations.translate("AppDelegate", "The contact could not be saved: %1."), reason);
 }
 
 }  // namespace
@@ -325,7 +316,7 @@ void AppDelegate::call(View* /*sender*/) {
     }
     const Text dialText = takeFormatAwayFrom(text);
     platform_.log.log(dialText);
-    const bool dialled = placeCall(platform_.workspace, platform_.alerts, dialText);
+    const bool dialled = placeCall(platform_, dialText);
     platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
     // A call that could not be placed keeps its number, to call again once a handler exists.
     if (dialled) setNumberText(u"");
@@ -339,7 +330,7 @@ void AppDelegate::call(View* /*sender*/) {
 
 void AppDelegate::redial() {
     sendUsagePing(platform_.fetcher, kRedialPingPath);
-    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
+    dialLastNumber(platform_);
     setNumberText(u"");
     handleDeleteButton();
 }
@@ -388,15 +379,22 @@ void AppDelegate::showUpdates() {
             const std::optional<Text> version = document ? document->version : std::nullopt;
             const std::optional<Text> whatsnew = document ? document->whatsnew : std::nullopt;
             // Without notes (empty, or the second fetch failed) the notice names no version either.
-            Text message = u"Update Available!";
+            Translations& translations = platform_.translations;
+            const Text available = translations.translate("AppDelegate", "Update Available!");
+            Text message = available;
             if (whatsnew && !whatsnew->empty()) {
                 const Text notes = shownNotes(*whatsnew);
-                message = version ? u"Update Available! \n Whats New in version " + *version +
+                message = version ? available + u" \n " +
+                                        withArgument(translations.translate(
+                                                         "AppDelegate", "Whats New in version %1"),
+                                                     *version) +
                                         u" \n " + notes
-                                  : u"Update Available! \n " + notes;
+                                  : available + u" \n " + notes;
             }
             platform_.alerts.beginSheet(
-                window, message, {u"Download", u"OK"},
+                window, message,
+                {translations.translate("AppDelegate", "Download"),
+                 translations.translate("AppDelegate", "OK")},
                 [this](int returnCode) { someMethodDidEndReturnCodeContextInfo(returnCode); });
         });
 }
@@ -422,7 +420,15 @@ void AppDelegate::checkIfReleaseNotes() {
         return;
     }
     suite->setObject(Text(u"YES"), kReleaseNoteShownKey);
-    platform_.alerts.beginSheet(window, kReleaseNote, {u"OK"}, [this](int) { stuff(); });
+    Translations& translations = platform_.translations;
+    platform_.alerts.beginSheet(
+        window,
+        translations.translate("AppDelegate",
+                               "Welcome to Vantopad! Type a number with the keypad or your "
+                               "keyboard and press Call: your phone app places the call. Redial "
+                               "brings back the last number, here and in VPDialer, the dialer in "
+                               "your system tray."),
+        {translations.translate("AppDelegate", "OK")}, [this](int) { stuff(); });
 }
 
 void AppDelegate::gotoAppStore(View* /*sender*/) {
@@ -446,10 +452,15 @@ void AppDelegate::pasteButton(View* /*sender*/) {
     platform_.log.log(u"copiedItems = " + describeItems(*items));
     if (items->empty()) return;
     const Text& item = items->front();
+    Translations& translations = platform_.translations;
     if (item.size() > kPasteLengthLimit) {
-        platform_.alerts.runModal(kPasteTooLongMessage, {u"OK"});
+        platform_.alerts.runModal(
+            translations.translate("AppDelegate", "That text is too long to be a phone number."),
+            {translations.translate("AppDelegate", "OK")});
     } else if (platform_.letters.containsLetter(item)) {
-        platform_.alerts.runModal(u"You cannot paste in words, silly!", {u"OK"});
+        platform_.alerts.runModal(
+            translations.translate("AppDelegate", "You cannot paste in words, silly!"),
+            {translations.translate("AppDelegate", "OK")});
     } else {
         setNumberText(pastedNumberText(
             item, [this](char32_t c) { return platform_.letters.isControlOrFormat(c); }));
@@ -461,9 +472,14 @@ void AppDelegate::addContact(View* /*sender*/) {
     if (numberText().empty()) return;
     const std::optional<Text> name = inputAlertDefaultValue(u"", u"");
     if (!name) return;
+    Translations& translations = platform_.translations;
+    const Text ok = translations.translate("AppDelegate", "OK");
     addressBook = platform_.addressBooks.sharedAddressBook();
     if (!addressBook) {
-        platform_.alerts.runModal(contactNotSavedMessage(u"there is no address book"), {u"OK"});
+        platform_.alerts.runModal(
+            contactNotSavedMessage(
+                translations, translations.translate("AppDelegate", "there is no address book")),
+            {ok});
         return;
     }
     Person person;
@@ -474,36 +490,55 @@ void AppDelegate::addContact(View* /*sender*/) {
     if (addressBook->addRecord(person) && addressBook->save()) {
         platform_.log.log(u"Contact was successfully saved to Address Book");
     } else {
-        platform_.alerts.runModal(contactNotSavedMessage(addressBook->lastError()), {u"OK"});
+        platform_.alerts.runModal(contactNotSavedMessage(translations, addressBook->lastError()),
+                                  {ok});
     }
 }
 
 std::optional<Text> AppDelegate::inputAlertDefaultValue(TextView /*prompt*/,
                                                         TextView /*defaultValue*/) {
-    return platform_.alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", u"");
+    Translations& translations = platform_.translations;
+    return platform_.alerts.runTextInput(translations.translate("AppDelegate", "Add Contact"),
+                                         translations.translate("AppDelegate", "Save"),
+                                         translations.translate("AppDelegate", "Cancel"),
+                                         translations.translate("AppDelegate", "Contact Name"),
+                                         u"");
 }
 
 void AppDelegate::submitFeedback(View* /*sender*/) {
+    Translations& translations = platform_.translations;
     const Text body =
-        u"Please describe your comment or concern below: \n \n \n\n\n Running app version: " +
-        platform_.bundle.version();
+        translations.translate("AppDelegate", "Please describe your comment or concern below:") +
+        u" \n \n \n\n\n " +
+        withArgument(translations.translate("AppDelegate", "Running app version: %1"),
+                     platform_.bundle.version());
+    // The subject stays English: it is what the support mailbox sorts by.
     const std::string subjectPart =
         "SUBJECT=" + percentEscaped(u"Bug Report/Feedback for Vantopad");
     const std::string bodyPart = "BODY=" + percentEscaped(body);
     const std::string address = percentEscaped(fromUtf8(build::kSupportAddress));
     if (!platform_.workspace.hasHandlerForScheme("mailto") ||
         !platform_.workspace.openURL("mailto:" + address + "?" + subjectPart + "&" + bodyPart)) {
-        platform_.alerts.runModal(kNoMailProgramMessage, {u"OK"});
+        platform_.alerts.runModal(
+            translations.translate("AppDelegate",
+                                   "No mail program on this computer can open the feedback "
+                                   "message. Install one that opens mailto: links, such as "
+                                   "Thunderbird or Evolution."),
+            {translations.translate("AppDelegate", "OK")});
     }
 }
 
 void AppDelegate::showAbout(View* /*sender*/) {
-    platform_.alerts.runModal(u"Vantopad " + platform_.bundle.version() +
-                                  u"\n\nA telephone keypad for the desktop.\n\n"
-                                  u"Licence: GNU General Public License, version 3 or later.\n"
-                                  u"Home page: " +
-                                  fromUtf8(build::kSiteHomePage),
-                              {u"OK"});
+    Translations& translations = platform_.translations;
+    platform_.alerts.runModal(
+        u"Vantopad " + platform_.bundle.version() + u"\n\n" +
+            translations.translate("AppDelegate", "A telephone keypad for the desktop.") + u"\n\n" +
+            translations.translate("AppDelegate",
+                                   "Licence: GNU General Public License, version 3 or later.") +
+            u"\n" +
+            withArgument(translations.translate("AppDelegate", "Home page: %1"),
+                         fromUtf8(build::kSiteHomePage)),
+        {translations.translate("AppDelegate", "OK")});
 }
 
 }  // namespace vp

@@ -22,6 +22,7 @@
 #include "app/AppDelegate.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/base/QtLog.h"
+#include "platform/qt/base/QtTranslations.h"
 #include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/SingleInstance.h"
 #include "platform/qt/ui/AfterFirstPaint.h"
@@ -40,11 +41,14 @@ int run(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Vantopad");
     QApplication::setApplicationVersion(vp::build::kVersion);
     QGuiApplication::setDesktopFileName("com.vantopad.Vantopad");
+    vp::initResources();
+    const QString language = vp::QtTranslations::installForUserLanguages();
     // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine(
-        "A telephone keypad: type or click a number and call it through "
-        "the desktop's tel: handler.",
-        "vantop");
+    vp::CommandLine commandLine(QCoreApplication::translate("main",
+                                                            "A telephone keypad: type or click a "
+                                                            "number and call it through the "
+                                                            "desktop's tel: handler."),
+                                "vantop");
     if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
         return *status;
     }
@@ -53,7 +57,9 @@ int run(int argc, char** argv) {
     vp::SingleInstance instance("com.vantopad.Vantopad");
     if (!instance.tryBecomePrimary()) return 0;
 
-    vp::initResources();
+    if (!language.isEmpty()) {
+        log.log(u"Interface language: " + language.toStdU16String());
+    }
     vp::InterfaceLoader description;
     description.load(vp::InterfaceLoader::Vantopad);
     vp::QtWindow* window = description.window();

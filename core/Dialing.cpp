@@ -29,22 +29,34 @@ std::string dialUrl(TextView dialText) {
     return "tel:" + percentEncoded(kept, kTelCharacters);
 }
 
-bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText) {
-    if (!workspace.hasHandlerForScheme("tel")) {
-        alerts.runModal(kNoCallHandlerMessage, {u"OK"});
+bool placeCall(Platform& platform, TextView dialText) {
+    Translations& translations = platform.translations;
+    const Text ok = translations.translate("Dialing", "OK");
+    if (!platform.workspace.hasHandlerForScheme("tel")) {
+        platform.alerts.runModal(
+            translations.translate("Dialing",
+                                   "No application on this computer can place calls. Install one "
+                                   "that opens tel: links, such as KDE Connect, GNOME Calls or "
+                                   "Linphone."),
+            {ok});
         return false;
     }
-    if (!workspace.openURL(dialUrl(dialText))) {
-        alerts.runModal(kCallNotStartedMessage, {u"OK"});
+    if (!platform.workspace.openURL(dialUrl(dialText))) {
+        platform.alerts.runModal(translations.translate("Dialing",
+                                                        "The call could not be placed: the program "
+                                                        "that opens tel: links could not be "
+                                                        "started."),
+                                 {ok});
         return false;
     }
     return true;
 }
 
-void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts) {
-    const auto lastNumber = preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
+void dialLastNumber(Platform& platform) {
+    const auto lastNumber =
+        platform.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
     if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
-        placeCall(workspace, alerts, std::get<Text>(*lastNumber));
+        placeCall(platform, std::get<Text>(*lastNumber));
     }
 }
 

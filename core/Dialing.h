@@ -2,19 +2,10 @@
 
 #include <string>
 
-#include "platform/Alerts.h"
-#include "platform/Preferences.h"
+#include "platform/Platform.h"
 #include "platform/Text.h"
-#include "platform/Workspace.h"
 
 namespace vp {
-
-inline constexpr char16_t kNoCallHandlerMessage[] =
-    u"No application on this computer can place calls. Install one that opens tel: links, such as "
-    u"KDE Connect, GNOME Calls or Linphone.";
-
-inline constexpr char16_t kCallNotStartedMessage[] =
-    u"The call could not be placed: the program that opens tel: links could not be started.";
 
 // The standard tel: URL of a dial text: spaces, control characters and line breaks left out,
 // every other character a tel: URI may not hold percent-encoded as UTF-8 ("#" as "%23", "/" as
@@ -23,9 +14,9 @@ std::string dialUrl(TextView dialText);
 
 // Hands the dial URL to the desktop's tel: handler. When the computer has none, or the handler
 // could not be started, tells the user so in an alert instead and answers false.
-bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText);
+bool placeCall(Platform& platform, TextView dialText);
 
 // Dials the number last stored by either program, exactly as stored; dials nothing when none is.
-void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts);
+void dialLastNumber(Platform& platform);
 
 }  // namespace vp

@@ -12,6 +12,7 @@
 #include "platform/Preferences.h"
 #include "platform/Scheduler.h"
 #include "platform/SoundPlayer.h"
+#include "platform/Translations.h"
 #include "platform/UrlFetcher.h"
 #include "platform/Workspace.h"
 
@@ -32,6 +33,7 @@ struct Platform {
     Bundle& bundle;
     Application& application;
     LetterSet& letters;
+    Translations& translations;
 };
 
 }  // namespace vp

@@ -7,6 +7,7 @@ static void initResourcesOutsideNamespace() {
     Q_INIT_RESOURCE(vp_images);
     Q_INIT_RESOURCE(vp_pixels);
     Q_INIT_RESOURCE(vp_sounds);
+    Q_INIT_RESOURCE(vp_resources_translations);
 }
 
 namespace vp {

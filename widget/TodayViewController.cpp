@@ -49,7 +49,7 @@ void TodayViewController::call(View* /*sender*/) {
     if (text.empty()) return;
     const Text dialText = takeFormatAwayFrom(text);
     sendUsagePing(platform_.fetcher, kWidgetCallPingPath);
-    const bool dialled = placeCall(platform_.workspace, platform_.alerts, dialText);
+    const bool dialled = placeCall(platform_, dialText);
     platform_.preferences.suiteNamed(kSharedSuiteName)->setObject(dialText, kLastNumberKey);
     platform_.log.log(
         describe(platform_.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey)));
@@ -61,7 +61,7 @@ void TodayViewController::returnAction(View* /*sender*/) { call(nullptr); }
 
 void TodayViewController::redial(View* /*sender*/) {
     sendUsagePing(platform_.fetcher, kWidgetRedialPingPath);
-    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
+    dialLastNumber(platform_);
     if (numTextField) numTextField->setStringValue(u"");
 }
 

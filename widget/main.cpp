@@ -7,6 +7,7 @@
 #include "BuildSettings.h"
 #include "platform/qt/QtPlatform.h"
 #include "platform/qt/base/QtLog.h"
+#include "platform/qt/base/QtTranslations.h"
 #include "platform/qt/desktop/CommandLine.h"
 #include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/desktop/SingleInstance.h"
@@ -24,10 +25,13 @@ int main(int argc, char** argv) {
     QApplication::setApplicationDisplayName("VPDialer");
     QApplication::setApplicationVersion(vp::build::kVersion);
     QGuiApplication::setDesktopFileName("com.vantopad.VPDialer");
+    vp::initResources();
+    const QString language = vp::QtTranslations::installForUserLanguages();
     // A command line it does not take ends the program before it starts anything.
-    vp::CommandLine commandLine(
-        "A dialer panel in the system tray: type a number and call it "
-        "through the desktop's tel: handler.");
+    vp::CommandLine commandLine(QCoreApplication::translate("main",
+                                                            "A dialer panel in the system tray: "
+                                                            "type a number and call it through "
+                                                            "the desktop's tel: handler."));
     if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
         return *status;
     }
@@ -36,7 +40,9 @@ int main(int argc, char** argv) {
     vp::SingleInstance instance("com.vantopad.VPDialer");
     if (!instance.tryBecomePrimary()) return 0;
 
-    vp::initResources();
+    if (!language.isEmpty()) {
+        log.log(u"Interface language: " + language.toStdU16String());
+    }
     // The tray icon is looked up by its theme name; before the icons are installed the name is
     // found among the resources.
     QIcon::setFallbackSearchPaths(QIcon::fallbackSearchPaths() << QStringLiteral(":/icons"));

@@ -23,7 +23,7 @@ QtPlatform::QtPlatform(QtLog& programLog, Text version)
       sounds(log),
       bundle(std::move(version)),
       platform_{log,     preferences, workspace, alerts, sounds,      clipboard, addressBooks,
-                fetcher, locale,      scheduler, bundle, application, letters} {}
+                fetcher, locale,      scheduler, bundle, application, letters,   translations} {}
 
 void QtPlatform::setMainWindow(QtWindow* window) {
     application.setWindow(window ? window->widget() : nullptr);

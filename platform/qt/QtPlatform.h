@@ -11,6 +11,7 @@
 #include "platform/qt/base/QtLocale.h"
 #include "platform/qt/base/QtLog.h"
 #include "platform/qt/base/QtScheduler.h"
+#include "platform/qt/base/QtTranslations.h"
 #include "platform/qt/contacts/VCardAddressBooks.h"
 #include "platform/qt/desktop/QtApplication.h"
 #include "platform/qt/desktop/QtClipboard.h"
@@ -51,6 +52,7 @@ public:
     QtBundle bundle;
     QtApplication application;
     QtLetterSet letters;
+    QtTranslations translations;
 
 private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

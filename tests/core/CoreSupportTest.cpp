@@ -74,12 +74,12 @@ TEST(DialUrl, IsTheTelFormWithoutSpacesAndWithUnsafeCharactersEscaped) {
 
 TEST(PlaceCall, OpensTheDialUrlOrExplainsWhyNoCallWasPlaced) {
     fake::FakePlatform fake;
-    EXPECT_TRUE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    EXPECT_TRUE(placeCall(fake.platform(), u"555-1234"));
     fake.hasTelHandler = false;
-    EXPECT_FALSE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    EXPECT_FALSE(placeCall(fake.platform(), u"555-1234"));
     fake.hasTelHandler = true;
     fake.openSucceeds = false;
-    EXPECT_FALSE(placeCall(fake.platform().workspace, fake.platform().alerts, u"555-1234"));
+    EXPECT_FALSE(placeCall(fake.platform(), u"555-1234"));
     EXPECT_EQ(fake.journal,
               (fake::Journal{"open: tel:555-1234",
                              "alert: No application on this computer can place calls. Install "

@@ -110,7 +110,8 @@ struct FakePlatform::Services : Log,
                                 Locale,
                                 Bundle,
                                 Application,
-                                LetterSet {
+                                LetterSet,
+                                Translations {
     explicit Services(FakePlatform& owner) : fake(owner) {}
     FakePlatform& fake;
     Journal& journal() { return fake.journal; }
@@ -233,6 +234,9 @@ struct FakePlatform::Services : Log,
                (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || c == 0xE0001 ||
                (c >= 0xE0020 && c <= 0xE007F);
     }
+
+    // The English source, so that the tests read as the flows do.
+    Text translate(const char* /*scope*/, const char* source) override { return fromUtf8(source); }
 };
 
 FakePlatform::FakePlatform()
@@ -240,7 +244,7 @@ FakePlatform::FakePlatform()
                                                               *services_, *services_,  *services_,
                                                               *services_, *services_,  *services_,
                                                               clock,      *services_,  *services_,
-                                                              *services_} {}
+                                                              *services_, *services_} {}
 
 FakePlatform::~FakePlatform() = default;
 

@@ -90,10 +90,10 @@ protected:
     QtPlatform qtPlatform{log, fromUtf8(build::kVersion)};
     LoopbackFetcher fetcher{qtPlatform.fetcher, server};
     Platform platform{
-        qtPlatform.log,    qtPlatform.preferences, qtPlatform.workspace,    qtPlatform.alerts,
-        qtPlatform.sounds, qtPlatform.clipboard,   qtPlatform.addressBooks, fetcher,
-        qtPlatform.locale, qtPlatform.scheduler,   qtPlatform.bundle,       qtPlatform.application,
-        qtPlatform.letters};
+        qtPlatform.log,     qtPlatform.preferences, qtPlatform.workspace,    qtPlatform.alerts,
+        qtPlatform.sounds,  qtPlatform.clipboard,   qtPlatform.addressBooks, fetcher,
+        qtPlatform.locale,  qtPlatform.scheduler,   qtPlatform.bundle,       qtPlatform.application,
+        qtPlatform.letters, qtPlatform.translations};
     UrlRecorder dialled;
     InterfaceLoader description;
     AppDelegate delegate{platform};

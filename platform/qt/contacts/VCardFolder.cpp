@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -83,18 +84,25 @@ bool VCardFolder::fail(int error, const QString& where) const {
         case EACCES:
         case EPERM:
         case EROFS:
-            lastError_ = QString("the folder %1 cannot be written").arg(shown);
+            lastError_ =
+                QCoreApplication::translate("VCardFolder", "the folder %1 cannot be written")
+                    .arg(shown);
             break;
         case ENOSPC:
         case EDQUOT:
-            lastError_ = QString("the disk that holds the folder %1 is full").arg(shown);
+            lastError_ = QCoreApplication::translate("VCardFolder",
+                                                     "the disk that holds the folder %1 is full")
+                             .arg(shown);
             break;
         case ENOTDIR:
         case EEXIST:
-            lastError_ = QString("%1 is a file, not a folder").arg(shown);
+            lastError_ =
+                QCoreApplication::translate("VCardFolder", "%1 is a file, not a folder").arg(shown);
             break;
         default:
-            lastError_ = QString("the file could not be written in the folder %1").arg(shown);
+            lastError_ = QCoreApplication::translate(
+                             "VCardFolder", "the file could not be written in the folder %1")
+                             .arg(shown);
             break;
     }
     return false;

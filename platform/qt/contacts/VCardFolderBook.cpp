@@ -1,5 +1,6 @@
 #include "platform/qt/contacts/VCardFolderBook.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
@@ -19,7 +20,8 @@ VCardFolderBook::VCardFolderBook(QString folder) : folder_(std::move(folder)) {}
 bool VCardFolderBook::addRecord(const Person& person) {
     lastError_.clear();
     if (!VCardWriter::canWrite(person)) {
-        lastError_ = u"it has no phone number";
+        lastError_ = QCoreApplication::translate("VCardFolderBook", "it has no phone number")
+                         .toStdU16String();
         return false;
     }
     waiting_.push_back(person);

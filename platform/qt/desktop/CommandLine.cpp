@@ -15,8 +15,9 @@ CommandLine::CommandLine(const QString& description, const QString& urlScheme)
     if (!urlScheme_.isEmpty()) {
         parser_.addPositionalArgument(
             QStringLiteral("link"),
-            QStringLiteral("A %1:// link, as the desktop passes it: it starts the program or "
-                           "brings it forward.")
+            QCoreApplication::translate("CommandLine",
+                                        "A %1:// link, as the desktop passes it: it starts the "
+                                        "program or brings it forward.")
                 .arg(urlScheme_),
             QStringLiteral("[%1://]").arg(urlScheme_));
     }
@@ -30,7 +31,8 @@ std::optional<int> CommandLine::process(const QStringList& arguments) {
         const QStringList extra = parser_.positionalArguments();
         for (qsizetype i = 0; i < extra.size() && error.isEmpty(); ++i) {
             if (i > 0 || !isLink(extra[i])) {
-                error = QStringLiteral("Unexpected argument '%1'.").arg(extra[i]);
+                error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                            .arg(extra[i]);
             }
         }
     }

@@ -54,11 +54,13 @@ KeyboardKeys::~KeyboardKeys() = default;
 void KeyboardKeys::addShortcuts(QAbstractButton* button) {
     // The button's own shortcut would wait for a press animation and drop a second press of the
     // same key that comes within it, so its keys become shortcuts of the window that click it.
+    // The keys are dynamic properties rather than the button's shortcut, which a translated
+    // text would replace with its mnemonic.
     QList<QKeySequence> keys;
-    if (!button->shortcut().isEmpty()) keys << button->shortcut();
-    const QString alternate = button->property("alternateShortcut").toString();
-    if (!alternate.isEmpty()) keys << QKeySequence(alternate);
-    button->setShortcut(QKeySequence());
+    for (const char* property : {"keyShortcut", "alternateShortcut"}) {
+        const QString key = button->property(property).toString();
+        if (!key.isEmpty()) keys << QKeySequence(key);
+    }
     const bool repeats = button->property("shortcutAutoRepeat").toBool();
     for (const QKeySequence& key : keys) {
         auto* shortcut = new QShortcut(key, window_);

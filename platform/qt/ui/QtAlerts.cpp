@@ -185,7 +185,10 @@ void fillMessageBox(QMessageBox& box, TextView message, const std::vector<Text>&
     box.setIcon(icon);
     box.setTextFormat(Qt::PlainText);
     box.setText(toQString(message));
-    const std::vector<Text> labels = buttons.empty() ? std::vector<Text>{u"OK"} : buttons;
+    const std::vector<Text> labels =
+        buttons.empty()
+            ? std::vector<Text>{QCoreApplication::translate("QtAlerts", "OK").toStdU16String()}
+            : buttons;
     int returnCode = kAlertFirstButtonReturn;
     QPushButton* button = nullptr;
     for (const Text& label : labels) {

@@ -15,10 +15,10 @@ int main(int argc, char** argv) {
     vp::QtPreferences preferences{QString::fromLocal8Bit(argv[1])};
     vp::fake::FakePlatform fake;
     vp::Platform faked = fake.platform();
-    vp::Platform platform{faked.log,    preferences,     faked.workspace,    faked.alerts,
-                          faked.sounds, faked.clipboard, faked.addressBooks, faked.fetcher,
-                          faked.locale, faked.scheduler, faked.bundle,       faked.application,
-                          faked.letters};
+    vp::Platform platform{faked.log,     preferences,       faked.workspace,    faked.alerts,
+                          faked.sounds,  faked.clipboard,   faked.addressBooks, faked.fetcher,
+                          faked.locale,  faked.scheduler,   faked.bundle,       faked.application,
+                          faked.letters, faked.translations};
     const std::string program = argv[2];
     const std::string action = argv[3];
     vp::fake::FakeTextField field(fake.journal, "numberField");
