@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/qt/ui/DeferredIconEngine.h"
+#include "platform/qt/ui/LabelFit.h"
 
 namespace vp {
 
@@ -235,10 +236,14 @@ void ControlStyle::drawControl(ControlElement element, const QStyleOption* optio
                 }
                 // Inside the margin and the ring, where the style sheets put the label.
                 const int contents = focused ? look->focusMargin + kRingWidth : look->margin;
-                proxy()->drawItemText(
-                    painter, option->rect.adjusted(contents, contents, -contents, -contents), flags,
-                    button->palette, option->state & State_Enabled, button->text,
-                    QPalette::ButtonText);
+                const QRect label = option->rect.adjusted(contents, contents, -contents, -contents);
+                const LabelFit fit = LabelFit::of(painter->font(), button->text, label, flags);
+                painter->save();
+                painter->setFont(fit.font);
+                proxy()->drawItemText(painter, label, fit.flags, button->palette,
+                                      option->state & State_Enabled, button->text,
+                                      QPalette::ButtonText);
+                painter->restore();
             }
             return;
         }

@@ -7,6 +7,7 @@
 
 #include "platform/qt/ui/AccessibleContainer.h"
 #include "platform/qt/ui/ControlStyle.h"
+#include "platform/qt/ui/FittingField.h"
 #include "platform/qt/ui/KeyboardKeys.h"
 #include "platform/qt/ui/PictureLabel.h"
 #include "platform/qt/ui/QtButton.h"
@@ -80,6 +81,8 @@ void InterfaceLoader::load(Description description) {
             controls_[name] = std::move(image);
         } else if (auto* lineEdit = qobject_cast<QLineEdit*>(widget)) {
             controls_[name] = std::make_unique<QtTextField>(lineEdit, finder);
+            const QString look = lineEdit->property("look").toString();
+            if (look == u"numberField" || look == u"panelField") FittingField::install(lineEdit);
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             controls_[name] = std::make_unique<QtButton>(button, finder);
         } else {
