@@ -5,109 +5,109 @@
     <name>AppDelegate</name>
     <message>
         <source>The contact could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o contato.</translation>
     </message>
     <message>
         <source>The contact could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar o contato: %1.</translation>
     </message>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Atualização disponível!</translation>
     </message>
     <message>
         <source>Whats New in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Novidades da versão %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Baixar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your phone app places the call. Redial brings back the last number, here and in VPDialer, the dialer in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Boas-vindas ao Vantopad! Digite um número no teclado do aplicativo ou no do computador e pressione Ligar: o seu aplicativo de telefone faz a ligação. Rediscar traz de volta o último número, aqui e no VPDialer, o discador na bandeja do sistema.</translation>
     </message>
     <message>
         <source>That text is too long to be a phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esse texto é longo demais para ser um número de telefone.</translation>
     </message>
     <message>
         <source>You cannot paste in words, silly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Não dá pra colar palavras, bobinho!</translation>
     </message>
     <message>
         <source>there is no address book</source>
-        <translation type="unfinished"></translation>
+        <translation>não há catálogo de endereços</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contato</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do contato</translation>
     </message>
     <message>
         <source>Please describe your comment or concern below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Descreva abaixo o seu comentário ou problema:</translation>
     </message>
     <message>
         <source>Running app version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versão do aplicativo: %1</translation>
     </message>
     <message>
         <source>No mail program on this computer can open the feedback message. Install one that opens mailto: links, such as Thunderbird or Evolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa de e-mail neste computador consegue abrir a mensagem de comentários. Instale um que abra links mailto:, como o Thunderbird ou o Evolution.</translation>
     </message>
     <message>
         <source>A telephone keypad for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teclado telefônico para o computador.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licença: GNU General Public License, versão 3 ou posterior.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página inicial: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A %1:// link, as the desktop passes it: it starts the program or brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um link %1://, como o ambiente de trabalho o repassa: inicia o programa ou o traz para a frente.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado “%1”.</translation>
     </message>
 </context>
 <context>
     <name>Dialing</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No application on this computer can place calls. Install one that opens tel: links, such as KDE Connect, GNOME Calls or Linphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum aplicativo neste computador consegue fazer ligações. Instale um que abra links tel:, como o KDE Connect, o GNOME Calls ou o Linphone.</translation>
     </message>
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível fazer a ligação: o programa que abre links tel: não pôde ser iniciado.</translation>
     </message>
 </context>
 <context>
@@ -115,341 +115,341 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Translate as RTL in right-to-left languages, as LTR in every other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QtAlerts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VCardFolder</name>
     <message>
         <source>the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>não é possível gravar na pasta %1</translation>
     </message>
     <message>
         <source>the disk that holds the folder %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>o disco que contém a pasta %1 está cheio</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 é um arquivo, não uma pasta</translation>
     </message>
     <message>
         <source>the file could not be written in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível gravar o arquivo na pasta %1</translation>
     </message>
 </context>
 <context>
     <name>VCardFolderBook</name>
     <message>
         <source>it has no phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>ele não tem número de telefone</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A telephone keypad: type or click a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um teclado telefônico: digite ou clique um número e ligue para ele pelo gerenciador de links tel: do ambiente de trabalho.</translation>
     </message>
     <message>
         <source>A dialer panel in the system tray: type a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um painel discador na bandeja do sistema: digite um número e ligue para ele pelo gerenciador de links tel: do ambiente de trabalho.</translation>
     </message>
 </context>
 <context>
     <name>panel</name>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar para este número (Enter)</translation>
     </message>
     <message>
         <source>Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rediscar</translation>
     </message>
     <message>
         <source>Call the last number again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar de novo para o último número</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o número</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Vantopad</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do contato</translation>
     </message>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome do contato</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Add contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar contato</translation>
     </message>
 </context>
 <context>
     <name>vp::PanelHost</name>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir o Vantopad</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>VPDialer: dial a telephone number</source>
-        <translation type="unfinished"></translation>
+        <translation>VPDialer: disque um número de telefone</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado de discagem</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclado</translation>
     </message>
     <message>
         <source>Delete key picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem da tecla de apagar</translation>
     </message>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Digite um número</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Número</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 1</translation>
     </message>
     <message>
         <source>2 ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ABC</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 2</translation>
     </message>
     <message>
         <source>3 DEF</source>
-        <translation type="unfinished"></translation>
+        <translation>3 DEF</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 3</translation>
     </message>
     <message>
         <source>4 GHI</source>
-        <translation type="unfinished"></translation>
+        <translation>4 GHI</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 4</translation>
     </message>
     <message>
         <source>5 JKL</source>
-        <translation type="unfinished"></translation>
+        <translation>5 JKL</translation>
     </message>
     <message>
         <source>Key 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 5</translation>
     </message>
     <message>
         <source>6 MNO</source>
-        <translation type="unfinished"></translation>
+        <translation>6 MNO</translation>
     </message>
     <message>
         <source>Key 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 6</translation>
     </message>
     <message>
         <source>7 PQRS</source>
-        <translation type="unfinished"></translation>
+        <translation>7 PQRS</translation>
     </message>
     <message>
         <source>Key 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 7</translation>
     </message>
     <message>
         <source>8 TUV</source>
-        <translation type="unfinished"></translation>
+        <translation>8 TUV</translation>
     </message>
     <message>
         <source>Key 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 8</translation>
     </message>
     <message>
         <source>9 WXYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>9 WXYZ</translation>
     </message>
     <message>
         <source>Key 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 9</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Asterisco</translation>
     </message>
     <message>
         <source>Key *</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla *</translation>
     </message>
     <message>
         <source>0 plus</source>
-        <translation type="unfinished"></translation>
+        <translation>0 mais</translation>
     </message>
     <message>
         <source>Key 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla 0</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogo da velha</translation>
     </message>
     <message>
         <source>Key #</source>
-        <translation type="unfinished"></translation>
+        <translation>Tecla #</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar</translation>
     </message>
     <message>
         <source>Delete the last digit (Backspace)</source>
-        <translation type="unfinished"></translation>
+        <translation>Apagar o último dígito (Backspace)</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar para este número (Enter)</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Captura de digitação</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de menus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arquivo</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Chamada</translation>
     </message>
     <message>
         <source>Call</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Chamada</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Add to &amp;Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Adicionar aos &amp;contatos…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sair</translation>
     </message>
     <message>
         <source>&amp;Copy Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar número</translation>
     </message>
     <message>
         <source>&amp;Paste Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;lar número</translation>
     </message>
     <message>
         <source>&amp;Delete Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apagar último dígito</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Li&amp;mpar</translation>
     </message>
     <message>
         <source>&amp;Key Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons das &amp;teclas</translation>
     </message>
     <message>
         <source>&amp;Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rediscar</translation>
     </message>
     <message>
         <source>Vantopad &amp;Store Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página do Vantopad na &amp;loja</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;comentários…</translation>
     </message>
     <message>
         <source>&amp;About Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sobre o Vantopad</translation>
     </message>
 </context>
 </TS>

@@ -5,109 +5,109 @@
     <name>AppDelegate</name>
     <message>
         <source>The contact could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить контакт.</translation>
     </message>
     <message>
         <source>The contact could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить контакт: %1.</translation>
     </message>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление!</translation>
     </message>
     <message>
         <source>Whats New in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Что нового в версии %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Скачать</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your phone app places the call. Redial brings back the last number, here and in VPDialer, the dialer in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Добро пожаловать в Vantopad! Наберите номер на кнопках или на клавиатуре компьютера и нажмите «Вызов» — позвонит ваше приложение для звонков. Повторный вызов вернёт последний номер, здесь и в VPDialer, номеронабирателе в системном лотке.</translation>
     </message>
     <message>
         <source>That text is too long to be a phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот текст слишком длинный для номера телефона.</translation>
     </message>
     <message>
         <source>You cannot paste in words, silly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Слова сюда не вставишь, глупыш!</translation>
     </message>
     <message>
         <source>there is no address book</source>
-        <translation type="unfinished"></translation>
+        <translation>нет адресной книги</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить контакт</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя контакта</translation>
     </message>
     <message>
         <source>Please describe your comment or concern below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Опишите ниже ваш вопрос или замечание:</translation>
     </message>
     <message>
         <source>Running app version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия приложения: %1</translation>
     </message>
     <message>
         <source>No mail program on this computer can open the feedback message. Install one that opens mailto: links, such as Thunderbird or Evolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере нет почтовой программы, которая может открыть письмо с отзывом. Установите программу, открывающую ссылки mailto:, например Thunderbird или Evolution.</translation>
     </message>
     <message>
         <source>A telephone keypad for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонная клавиатура для рабочего стола.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Лицензия: GNU General Public License версии 3 или более поздней.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Домашняя страница: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A %1:// link, as the desktop passes it: it starts the program or brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ссылка %1://, как её передаёт рабочий стол: запускает программу или выводит её на передний план.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неожиданный аргумент «%1».</translation>
     </message>
 </context>
 <context>
     <name>Dialing</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No application on this computer can place calls. Install one that opens tel: links, such as KDE Connect, GNOME Calls or Linphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>На этом компьютере нет приложения, которое может позвонить. Установите приложение, открывающее ссылки tel:, например KDE Connect, GNOME Calls или Linphone.</translation>
     </message>
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызов не выполнен: не удалось запустить программу, открывающую ссылки tel:.</translation>
     </message>
 </context>
 <context>
@@ -115,341 +115,341 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Translate as RTL in right-to-left languages, as LTR in every other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QtAlerts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VCardFolder</name>
     <message>
         <source>the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>нет прав на запись в папку %1</translation>
     </message>
     <message>
         <source>the disk that holds the folder %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>диск с папкой %1 заполнен</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это файл, а не папка</translation>
     </message>
     <message>
         <source>the file could not be written in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>не удалось записать файл в папку %1</translation>
     </message>
 </context>
 <context>
     <name>VCardFolderBook</name>
     <message>
         <source>it has no phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>у него нет номера телефона</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A telephone keypad: type or click a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Телефонная клавиатура: наберите номер на клавиатуре или мышью и позвоните через обработчик ссылок tel: рабочего стола.</translation>
     </message>
     <message>
         <source>A dialer panel in the system tray: type a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Номеронабиратель в системном лотке: наберите номер и позвоните через обработчик ссылок tel: рабочего стола.</translation>
     </message>
 </context>
 <context>
     <name>panel</name>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызов</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвонить по этому номеру (Enter)</translation>
     </message>
     <message>
         <source>Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Повтор</translation>
     </message>
     <message>
         <source>Call the last number again</source>
-        <translation type="unfinished"></translation>
+        <translation>Снова позвонить по последнему номеру</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Стереть номер</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Набор</translation>
     </message>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Vantopad</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя контакта</translation>
     </message>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя контакта</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Add contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить контакт</translation>
     </message>
 </context>
 <context>
     <name>vp::PanelHost</name>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть Vantopad</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выйти</translation>
     </message>
     <message>
         <source>VPDialer: dial a telephone number</source>
-        <translation type="unfinished"></translation>
+        <translation>VPDialer: набор телефонного номера</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель набора</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиатура</translation>
     </message>
     <message>
         <source>Delete key picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Изображение клавиши удаления</translation>
     </message>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите номер</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Номер</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 1</translation>
     </message>
     <message>
         <source>2 ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ABC</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 2</translation>
     </message>
     <message>
         <source>3 DEF</source>
-        <translation type="unfinished"></translation>
+        <translation>3 DEF</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 3</translation>
     </message>
     <message>
         <source>4 GHI</source>
-        <translation type="unfinished"></translation>
+        <translation>4 GHI</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 4</translation>
     </message>
     <message>
         <source>5 JKL</source>
-        <translation type="unfinished"></translation>
+        <translation>5 JKL</translation>
     </message>
     <message>
         <source>Key 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 5</translation>
     </message>
     <message>
         <source>6 MNO</source>
-        <translation type="unfinished"></translation>
+        <translation>6 MNO</translation>
     </message>
     <message>
         <source>Key 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 6</translation>
     </message>
     <message>
         <source>7 PQRS</source>
-        <translation type="unfinished"></translation>
+        <translation>7 PQRS</translation>
     </message>
     <message>
         <source>Key 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 7</translation>
     </message>
     <message>
         <source>8 TUV</source>
-        <translation type="unfinished"></translation>
+        <translation>8 TUV</translation>
     </message>
     <message>
         <source>Key 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 8</translation>
     </message>
     <message>
         <source>9 WXYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>9 WXYZ</translation>
     </message>
     <message>
         <source>Key 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 9</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Звёздочка</translation>
     </message>
     <message>
         <source>Key *</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша *</translation>
     </message>
     <message>
         <source>0 plus</source>
-        <translation type="unfinished"></translation>
+        <translation>0 плюс</translation>
     </message>
     <message>
         <source>Key 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша 0</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Решётка</translation>
     </message>
     <message>
         <source>Key #</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша #</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
     <message>
         <source>Delete the last digit (Backspace)</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить последнюю цифру (Backspace)</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Вызов</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Позвонить по этому номеру (Enter)</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Перехват ввода</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Строка меню</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Правка</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Правка</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вызов</translation>
     </message>
     <message>
         <source>Call</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Вызов</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Справка</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Add to &amp;Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в &amp;контакты…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Выйти</translation>
     </message>
     <message>
         <source>&amp;Copy Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Копировать номер</translation>
     </message>
     <message>
         <source>&amp;Paste Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Вставить номер</translation>
     </message>
     <message>
         <source>&amp;Delete Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Удалить последнюю цифру</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Стереть</translation>
     </message>
     <message>
         <source>&amp;Key Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Звуки клавиш</translation>
     </message>
     <message>
         <source>&amp;Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повторить вызов</translation>
     </message>
     <message>
         <source>Vantopad &amp;Store Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantopad в &amp;магазине приложений</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить &amp;отзыв…</translation>
     </message>
     <message>
         <source>&amp;About Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>О &amp;программе Vantopad</translation>
     </message>
 </context>
 </TS>
