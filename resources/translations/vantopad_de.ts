@@ -5,109 +5,109 @@
     <name>AppDelegate</name>
     <message>
         <source>The contact could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The contact could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Kontakt konnte nicht gespeichert werden: %1.</translation>
     </message>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung verfügbar!</translation>
     </message>
     <message>
         <source>Whats New in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu in Version %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your phone app places the call. Redial brings back the last number, here and in VPDialer, the dialer in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommen bei Vantopad! Tippe eine Nummer über das Tastenfeld oder deine Tastatur ein und drücke auf „Anrufen“: Dein Telefonprogramm stellt die Verbindung her. Die Wahlwiederholung holt die letzte Nummer zurück, hier und in VPDialer, dem Wählfenster in deiner Systemleiste.</translation>
     </message>
     <message>
         <source>That text is too long to be a phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Text ist zu lang für eine Telefonnummer.</translation>
     </message>
     <message>
         <source>You cannot paste in words, silly!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter kannst du nicht einfügen, du Dummerchen!</translation>
     </message>
     <message>
         <source>there is no address book</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Adressbuch vorhanden</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt hinzufügen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktname</translation>
     </message>
     <message>
         <source>Please describe your comment or concern below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte beschreibe unten deine Anmerkung oder dein Anliegen:</translation>
     </message>
     <message>
         <source>Running app version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwendete Version: %1</translation>
     </message>
     <message>
         <source>No mail program on this computer can open the feedback message. Install one that opens mailto: links, such as Thunderbird or Evolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein E-Mail-Programm auf diesem Rechner kann die Rückmeldung öffnen. Installiere eines, das mailto:-Links öffnet, etwa Thunderbird oder Evolution.</translation>
     </message>
     <message>
         <source>A telephone keypad for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Telefon-Tastenfeld für den Desktop.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lizenz: GNU General Public License, Version 3 oder neuer.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Webseite: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A %1:// link, as the desktop passes it: it starts the program or brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein %1://-Link, wie ihn der Desktop übergibt: Er startet das Programm oder holt es in den Vordergrund.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument „%1“.</translation>
     </message>
 </context>
 <context>
     <name>Dialing</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No application on this computer can place calls. Install one that opens tel: links, such as KDE Connect, GNOME Calls or Linphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Programm auf diesem Rechner kann Anrufe tätigen. Installiere eines, das tel:-Links öffnet, etwa KDE Connect, GNOME Calls oder Linphone.</translation>
     </message>
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Anruf konnte nicht aufgebaut werden: Das Programm, das tel:-Links öffnet, ließ sich nicht starten.</translation>
     </message>
 </context>
 <context>
@@ -115,341 +115,341 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Translate as RTL in right-to-left languages, as LTR in every other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QtAlerts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VCardFolder</name>
     <message>
         <source>the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Schreibrechte für den Ordner %1</translation>
     </message>
     <message>
         <source>the disk that holds the folder %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Platz mehr auf dem Datenträger mit dem Ordner %1</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist eine Datei, kein Ordner</translation>
     </message>
     <message>
         <source>the file could not be written in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schreiben der Datei in den Ordner %1</translation>
     </message>
 </context>
 <context>
     <name>VCardFolderBook</name>
     <message>
         <source>it has no phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Telefonnummer angegeben</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A telephone keypad: type or click a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Telefon-Tastenfeld: Nummer eintippen oder anklicken und über das tel:-Programm des Desktops anrufen.</translation>
     </message>
     <message>
         <source>A dialer panel in the system tray: type a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wählfenster in der Systemleiste: Nummer eintippen und über das tel:-Programm des Desktops anrufen.</translation>
     </message>
 </context>
 <context>
     <name>panel</name>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer eingeben</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nummer anrufen (Eingabetaste)</translation>
     </message>
     <message>
         <source>Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut</translation>
     </message>
     <message>
         <source>Call the last number again</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Nummer erneut anrufen</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer leeren</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenfeld</translation>
     </message>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantopad öffnen</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktname</translation>
     </message>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontaktname</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Add contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>vp::PanelHost</name>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Vantopad öffnen</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>VPDialer: dial a telephone number</source>
-        <translation type="unfinished"></translation>
+        <translation>VPDialer: Telefonnummer wählen</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähltastatur</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Tastenfeld</translation>
     </message>
     <message>
         <source>Delete key picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild der Löschtaste</translation>
     </message>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer eingeben</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 1</translation>
     </message>
     <message>
         <source>2 ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ABC</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 2</translation>
     </message>
     <message>
         <source>3 DEF</source>
-        <translation type="unfinished"></translation>
+        <translation>3 DEF</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 3</translation>
     </message>
     <message>
         <source>4 GHI</source>
-        <translation type="unfinished"></translation>
+        <translation>4 GHI</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 4</translation>
     </message>
     <message>
         <source>5 JKL</source>
-        <translation type="unfinished"></translation>
+        <translation>5 JKL</translation>
     </message>
     <message>
         <source>Key 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 5</translation>
     </message>
     <message>
         <source>6 MNO</source>
-        <translation type="unfinished"></translation>
+        <translation>6 MNO</translation>
     </message>
     <message>
         <source>Key 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 6</translation>
     </message>
     <message>
         <source>7 PQRS</source>
-        <translation type="unfinished"></translation>
+        <translation>7 PQRS</translation>
     </message>
     <message>
         <source>Key 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 7</translation>
     </message>
     <message>
         <source>8 TUV</source>
-        <translation type="unfinished"></translation>
+        <translation>8 TUV</translation>
     </message>
     <message>
         <source>Key 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 8</translation>
     </message>
     <message>
         <source>9 WXYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>9 WXYZ</translation>
     </message>
     <message>
         <source>Key 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 9</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Stern</translation>
     </message>
     <message>
         <source>Key *</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste *</translation>
     </message>
     <message>
         <source>0 plus</source>
-        <translation type="unfinished"></translation>
+        <translation>0 plus</translation>
     </message>
     <message>
         <source>Key 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste 0</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Raute</translation>
     </message>
     <message>
         <source>Key #</source>
-        <translation type="unfinished"></translation>
+        <translation>Taste #</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Delete the last digit (Backspace)</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziffer löschen (Rücktaste)</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufen</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Nummer anrufen (Eingabetaste)</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Texterfassung</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüleiste</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anruf</translation>
     </message>
     <message>
         <source>Call</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anruf</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Add to &amp;Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu &amp;Kontakten hinzufügen…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Copy Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer &amp;kopieren</translation>
     </message>
     <message>
         <source>&amp;Paste Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummer &amp;einfügen</translation>
     </message>
     <message>
         <source>&amp;Delete Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzte Ziffer &amp;löschen</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
         <source>&amp;Key Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tastentöne</translation>
     </message>
     <message>
         <source>&amp;Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wahlwiederholung</translation>
     </message>
     <message>
         <source>Vantopad &amp;Store Page</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Store-Seite von Vantopad</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückmeldung senden…</translation>
     </message>
     <message>
         <source>&amp;About Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Vantopad</translation>
     </message>
 </context>
 </TS>

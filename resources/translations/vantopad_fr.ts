@@ -5,109 +5,109 @@
     <name>AppDelegate</name>
     <message>
         <source>The contact could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact n’a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>The contact could not be saved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contact n’a pas pu être enregistré&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Update Available!</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise à jour disponible&#xa0;!</translation>
     </message>
     <message>
         <source>Whats New in version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveautés de la version %1</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Télécharger</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Welcome to Vantopad! Type a number with the keypad or your keyboard and press Call: your phone app places the call. Redial brings back the last number, here and in VPDialer, the dialer in your system tray.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Vantopad&#xa0;! Composez un numéro sur le clavier à l’écran ou avec celui de votre ordinateur, puis appuyez sur Appeler&#xa0;: votre application de téléphone passe l’appel. Rappeler ramène le dernier numéro, ici et dans VPDialer, le composeur de votre zone de notification.</translation>
     </message>
     <message>
         <source>That text is too long to be a phone number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce texte est trop long pour être un numéro de téléphone.</translation>
     </message>
     <message>
         <source>You cannot paste in words, silly!</source>
-        <translation type="unfinished"></translation>
+        <translation>On ne colle pas des mots, petit malin&#xa0;!</translation>
     </message>
     <message>
         <source>there is no address book</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’y a pas de carnet d’adresses</translation>
     </message>
     <message>
         <source>Add Contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un contact</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du contact</translation>
     </message>
     <message>
         <source>Please describe your comment or concern below:</source>
-        <translation type="unfinished"></translation>
+        <translation>Décrivez ci-dessous votre remarque ou votre problème&#xa0;:</translation>
     </message>
     <message>
         <source>Running app version: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version utilisée&#xa0;: %1</translation>
     </message>
     <message>
         <source>No mail program on this computer can open the feedback message. Install one that opens mailto: links, such as Thunderbird or Evolution.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun logiciel de messagerie de cet ordinateur ne peut ouvrir le message d’avis. Installez-en un qui ouvre les liens mailto:, comme Thunderbird ou Evolution.</translation>
     </message>
     <message>
         <source>A telephone keypad for the desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clavier téléphonique pour le bureau.</translation>
     </message>
     <message>
         <source>Licence: GNU General Public License, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence&#xa0;: GNU General Public License, version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Home page: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>A %1:// link, as the desktop passes it: it starts the program or brings it forward.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un lien %1://, tel que le bureau le transmet&#xa0;: il lance le programme ou le ramène au premier plan.</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
     <name>Dialing</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>No application on this computer can place calls. Install one that opens tel: links, such as KDE Connect, GNOME Calls or Linphone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune application de cet ordinateur ne peut passer d’appels. Installez-en une qui ouvre les liens tel:, comme KDE Connect, GNOME Calls ou Linphone.</translation>
     </message>
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’appel n’a pas pu être passé&#xa0;: le programme qui ouvre les liens tel: n’a pas pu être lancé.</translation>
     </message>
 </context>
 <context>
@@ -115,341 +115,341 @@
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Translate as RTL in right-to-left languages, as LTR in every other.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>LTR</translation>
     </message>
 </context>
 <context>
     <name>QtAlerts</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>VCardFolder</name>
     <message>
         <source>the folder %1 cannot be written</source>
-        <translation type="unfinished"></translation>
+        <translation>le dossier %1 n’est pas accessible en écriture</translation>
     </message>
     <message>
         <source>the disk that holds the folder %1 is full</source>
-        <translation type="unfinished"></translation>
+        <translation>le disque qui contient le dossier %1 est plein</translation>
     </message>
     <message>
         <source>%1 is a file, not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est un fichier, pas un dossier</translation>
     </message>
     <message>
         <source>the file could not be written in the folder %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n’a pas pu être écrit dans le dossier %1</translation>
     </message>
 </context>
 <context>
     <name>VCardFolderBook</name>
     <message>
         <source>it has no phone number</source>
-        <translation type="unfinished"></translation>
+        <translation>il n’a pas de numéro de téléphone</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A telephone keypad: type or click a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un clavier téléphonique&#xa0;: saisissez ou cliquez un numéro et appelez-le via le gestionnaire tel: du bureau.</translation>
     </message>
     <message>
         <source>A dialer panel in the system tray: type a number and call it through the desktop&apos;s tel: handler.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un composeur dans la zone de notification&#xa0;: saisissez un numéro et appelez-le via le gestionnaire tel: du bureau.</translation>
     </message>
 </context>
 <context>
     <name>panel</name>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un numéro</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler ce numéro (Entrée)</translation>
     </message>
     <message>
         <source>Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler</translation>
     </message>
     <message>
         <source>Call the last number again</source>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler le dernier numéro</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer</translation>
     </message>
     <message>
         <source>Clear the number</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer le numéro</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Vantopad</translation>
     </message>
     <message>
         <source>Contact Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du contact</translation>
     </message>
     <message>
         <source>Contact name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du contact</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Add contact</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le contact</translation>
     </message>
 </context>
 <context>
     <name>vp::PanelHost</name>
     <message>
         <source>Open Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Vantopad</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>VPDialer: dial a telephone number</source>
-        <translation type="unfinished"></translation>
+        <translation>VPDialer&#xa0;: composer un numéro de téléphone</translation>
     </message>
 </context>
 <context>
     <name>window</name>
     <message>
         <source>Dial pad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier de numérotation</translation>
     </message>
     <message>
         <source>Keypad</source>
-        <translation type="unfinished"></translation>
+        <translation>Clavier</translation>
     </message>
     <message>
         <source>Delete key picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de la touche Supprimer</translation>
     </message>
     <message>
         <source>Enter a number</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un numéro</translation>
     </message>
     <message>
         <source>Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro</translation>
     </message>
     <message>
         <source>Key 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 1</translation>
     </message>
     <message>
         <source>2 ABC</source>
-        <translation type="unfinished"></translation>
+        <translation>2 ABC</translation>
     </message>
     <message>
         <source>Key 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 2</translation>
     </message>
     <message>
         <source>3 DEF</source>
-        <translation type="unfinished"></translation>
+        <translation>3 DEF</translation>
     </message>
     <message>
         <source>Key 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 3</translation>
     </message>
     <message>
         <source>4 GHI</source>
-        <translation type="unfinished"></translation>
+        <translation>4 GHI</translation>
     </message>
     <message>
         <source>Key 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 4</translation>
     </message>
     <message>
         <source>5 JKL</source>
-        <translation type="unfinished"></translation>
+        <translation>5 JKL</translation>
     </message>
     <message>
         <source>Key 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 5</translation>
     </message>
     <message>
         <source>6 MNO</source>
-        <translation type="unfinished"></translation>
+        <translation>6 MNO</translation>
     </message>
     <message>
         <source>Key 6</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 6</translation>
     </message>
     <message>
         <source>7 PQRS</source>
-        <translation type="unfinished"></translation>
+        <translation>7 PQRS</translation>
     </message>
     <message>
         <source>Key 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 7</translation>
     </message>
     <message>
         <source>8 TUV</source>
-        <translation type="unfinished"></translation>
+        <translation>8 TUV</translation>
     </message>
     <message>
         <source>Key 8</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 8</translation>
     </message>
     <message>
         <source>9 WXYZ</source>
-        <translation type="unfinished"></translation>
+        <translation>9 WXYZ</translation>
     </message>
     <message>
         <source>Key 9</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 9</translation>
     </message>
     <message>
         <source>Star</source>
-        <translation type="unfinished"></translation>
+        <translation>Étoile</translation>
     </message>
     <message>
         <source>Key *</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche *</translation>
     </message>
     <message>
         <source>0 plus</source>
-        <translation type="unfinished"></translation>
+        <translation>0 plus</translation>
     </message>
     <message>
         <source>Key 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche 0</translation>
     </message>
     <message>
         <source>Pound</source>
-        <translation type="unfinished"></translation>
+        <translation>Dièse</translation>
     </message>
     <message>
         <source>Key #</source>
-        <translation type="unfinished"></translation>
+        <translation>Touche #</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Delete the last digit (Backspace)</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le dernier chiffre (Retour arrière)</translation>
     </message>
     <message>
         <source>Call</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <source>Call this number (Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Appeler ce numéro (Entrée)</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Menu bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de menus</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Édition</translation>
     </message>
     <message>
         <source>&amp;Call</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppel</translation>
     </message>
     <message>
         <source>Call</source>
         <comment>the menu</comment>
-        <translation type="unfinished"></translation>
+        <translation>Appel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Add to &amp;Contacts…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter aux &amp;contacts…</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Copy Number</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier le numéro</translation>
     </message>
     <message>
         <source>&amp;Paste Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;ller le numéro</translation>
     </message>
     <message>
         <source>&amp;Delete Last Digit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer le dernier chiffre</translation>
     </message>
     <message>
         <source>C&amp;lear</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>&amp;Key Sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Sons des &amp;touches</translation>
     </message>
     <message>
         <source>&amp;Redial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappeler</translation>
     </message>
     <message>
         <source>Vantopad &amp;Store Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de Vantopad dans la &amp;boutique</translation>
     </message>
     <message>
         <source>Send &amp;Feedback…</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un &amp;avis…</translation>
     </message>
     <message>
         <source>&amp;About Vantopad</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Vantopad</translation>
     </message>
 </context>
 </TS>
