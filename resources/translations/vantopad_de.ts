@@ -222,7 +222,7 @@
     </message>
 </context>
 <context>
-    <name>vp::PanelHost</name>
+    <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
         <translation>Vantopad öffnen</translation>

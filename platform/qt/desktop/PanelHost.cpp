@@ -82,12 +82,13 @@ void PanelHost::setUpTrayPanel() {
     view_->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 
     trayMenu_ = std::make_unique<QMenu>();
-    connect(trayMenu_->addAction(tr("Open Vantopad")), &QAction::triggered, this, [this] {
-        if (openApp_) openApp_();
-    });
+    connect(trayMenu_->addAction(QCoreApplication::translate("PanelHost", "Open Vantopad")),
+            &QAction::triggered, this, [this] {
+                if (openApp_) openApp_();
+            });
     trayMenu_->addSeparator();
-    connect(trayMenu_->addAction(tr("Quit")), &QAction::triggered, this,
-            [] { QCoreApplication::quit(); });
+    connect(trayMenu_->addAction(QCoreApplication::translate("PanelHost", "Quit")),
+            &QAction::triggered, this, [] { QCoreApplication::quit(); });
 
     // The symbolic icon goes by its theme name, so a StatusNotifierItem host can draw it in the
     // panel's own colours; the coloured picture stands in where no theme has it. (fromTheme with
@@ -95,7 +96,8 @@ void PanelHost::setUpTrayPanel() {
     QIcon icon = QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"));
     if (icon.isNull()) icon = QIcon(QStringLiteral(":/images/vpdialer.png"));
     trayIcon_ = std::make_unique<QSystemTrayIcon>(icon);
-    trayIcon_->setToolTip(tr("VPDialer: dial a telephone number"));
+    trayIcon_->setToolTip(
+        QCoreApplication::translate("PanelHost", "VPDialer: dial a telephone number"));
     trayIcon_->setContextMenu(trayMenu_.get());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, &PanelHost::iconActivated);
     trayIcon_->show();
