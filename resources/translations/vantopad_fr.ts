@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>Open Vantopad</source>
+        <translation>Ouvrir Vantopad</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>VPDialer: dial a telephone number</source>
+        <translation>VPDialer&#xa0;: composer un numéro de téléphone</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -219,21 +234,6 @@
     <message>
         <source>Add contact</source>
         <translation>Ajouter le contact</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>Open Vantopad</source>
-        <translation>Ouvrir Vantopad</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>VPDialer: dial a telephone number</source>
-        <translation>VPDialer&#xa0;: composer un numéro de téléphone</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>Open Vantopad</source>
+        <translation>Apri Vantopad</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>VPDialer: dial a telephone number</source>
+        <translation>VPDialer: componi un numero di telefono</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -219,21 +234,6 @@
     <message>
         <source>Add contact</source>
         <translation>Aggiungi contatto</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>Open Vantopad</source>
-        <translation>Apri Vantopad</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Esci</translation>
-    </message>
-    <message>
-        <source>VPDialer: dial a telephone number</source>
-        <translation>VPDialer: componi un numero di telefono</translation>
     </message>
 </context>
 <context>

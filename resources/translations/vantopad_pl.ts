@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>Open Vantopad</source>
+        <translation>Otwórz Vantopad</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Zakończ</translation>
+    </message>
+    <message>
+        <source>VPDialer: dial a telephone number</source>
+        <translation>VPDialer: wybieranie numeru telefonu</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -219,21 +234,6 @@
     <message>
         <source>Add contact</source>
         <translation>Dodaj kontakt</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>Open Vantopad</source>
-        <translation>Otwórz Vantopad</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Zakończ</translation>
-    </message>
-    <message>
-        <source>VPDialer: dial a telephone number</source>
-        <translation>VPDialer: wybieranie numeru telefonu</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>Open Vantopad</source>
+        <translation>Открыть Vantopad</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>VPDialer: dial a telephone number</source>
+        <translation>VPDialer: набор телефонного номера</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -219,21 +234,6 @@
     <message>
         <source>Add contact</source>
         <translation>Добавить контакт</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>Open Vantopad</source>
-        <translation>Открыть Vantopad</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Выйти</translation>
-    </message>
-    <message>
-        <source>VPDialer: dial a telephone number</source>
-        <translation>VPDialer: набор телефонного номера</translation>
     </message>
 </context>
 <context>

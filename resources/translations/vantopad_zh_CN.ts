@@ -111,6 +111,21 @@
     </message>
 </context>
 <context>
+    <name>PanelHost</name>
+    <message>
+        <source>Open Vantopad</source>
+        <translation>打开 Vantopad</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>VPDialer: dial a telephone number</source>
+        <translation>VPDialer：拨打电话号码</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -219,21 +234,6 @@
     <message>
         <source>Add contact</source>
         <translation>添加联系人</translation>
-    </message>
-</context>
-<context>
-    <name>PanelHost</name>
-    <message>
-        <source>Open Vantopad</source>
-        <translation>打开 Vantopad</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>VPDialer: dial a telephone number</source>
-        <translation>VPDialer：拨打电话号码</translation>
     </message>
 </context>
 <context>
