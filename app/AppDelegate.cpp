@@ -76,6 +76,8 @@ constexpr std::size_t kPasteLengthLimit = 256;
 
 constexpr char16_t kPasteTooLongMessage[] = u"That text is too long to be a phone number.";
 
+constexpr char16_t kNotAPhoneNumberMessage[] = u"That text is not a phone number.";
+
 constexpr char16_t kNoMailProgramMessage[] =
     u"No mail program on this computer can open the feedback message. Install one that opens "
     u"mailto: links, such as Thunderbird or Evolution.";
@@ -339,7 +341,7 @@ void AppDelegate::call(View* /*sender*/) {
 
 void AppDelegate::redial() {
     sendUsagePing(platform_.fetcher, kRedialPingPath);
-    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
+    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts, platform_.letters);
     setNumberText(u"");
     handleDeleteButton();
 }
@@ -446,13 +448,23 @@ void AppDelegate::pasteButton(View* /*sender*/) {
     platform_.log.log(u"copiedItems = " + describeItems(*items));
     if (items->empty()) return;
     const Text& item = items->front();
+    const auto isControlOrFormat = [this](char32_t c) {
+        return platform_.letters.isControlOrFormat(c);
+    };
     if (item.size() > kPasteLengthLimit) {
         platform_.alerts.runModal(kPasteTooLongMessage, {u"OK"});
-    } else if (platform_.letters.containsLetter(item)) {
-        platform_.alerts.runModal(u"You cannot paste in words, silly!", {u"OK"});
     } else {
-        setNumberText(pastedNumberText(
-            item, [this](char32_t c) { return platform_.letters.isControlOrFormat(c); }));
+        // Digits of any script, full-width signs, Unicode spaces and dashes are read as the plain
+        // characters the keypad and the formatter know. Letters have their own alert, which wins
+        // over that of other characters that are not a phone number's.
+        const Text folded = platform_.letters.foldedForDialling(item);
+        if (platform_.letters.containsLetter(folded)) {
+            platform_.alerts.runModal(u"You cannot paste in words, silly!", {u"OK"});
+        } else if (!holdsOnlyDialCharacters(folded, isControlOrFormat)) {
+            platform_.alerts.runModal(kNotAPhoneNumberMessage, {u"OK"});
+        } else {
+            setNumberText(pastedNumberText(folded, isControlOrFormat));
+        }
     }
     handleDeleteButton();
 }

@@ -1,6 +1,7 @@
 #include "core/Dialing.h"
 
 #include "core/Defaults.h"
+#include "core/NumberEntry.h"
 #include "core/PercentEncoding.h"
 
 namespace vp {
@@ -41,11 +42,15 @@ bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText) {
     return true;
 }
 
-void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts) {
+void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts,
+                    LetterSet& letters) {
     const auto lastNumber = preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
-    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
-        placeCall(workspace, alerts, std::get<Text>(*lastNumber));
+    if (!lastNumber || !std::holds_alternative<Text>(*lastNumber)) return;
+    const Text folded = letters.foldedForDialling(std::get<Text>(*lastNumber));
+    for (std::size_t i = 0; i < folded.size();) {
+        if (!isDialCharacter(nextCodePoint(folded, i))) return;
     }
+    placeCall(workspace, alerts, folded);
 }
 
 }  // namespace vp

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Alerts.h"
+#include "platform/LetterSet.h"
 #include "platform/Preferences.h"
 #include "platform/Text.h"
 #include "platform/Workspace.h"
@@ -25,7 +26,10 @@ std::string dialUrl(TextView dialText);
 // could not be started, tells the user so in an alert instead and answers false.
 bool placeCall(Workspace& workspace, Alerts& alerts, TextView dialText);
 
-// Dials the number last stored by either program, exactly as stored; dials nothing when none is.
-void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts);
+// Dials the number last stored by either program, folded for dialling as a paste is. Dials nothing
+// when none is stored, or when the stored text, folded, still holds anything but dial characters:
+// leaving those out could call someone else.
+void dialLastNumber(Preferences& preferences, Workspace& workspace, Alerts& alerts,
+                    LetterSet& letters);
 
 }  // namespace vp

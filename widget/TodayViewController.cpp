@@ -40,7 +40,7 @@ void TodayViewController::widgetPerformUpdateWithCompletionHandler(
 }
 
 void TodayViewController::controlTextDidChange(TextField& object) {
-    updateFieldAfterEdit(numTextField, object, platform_.locale, platform_.log);
+    updateFieldAfterEdit(numTextField, object, platform_.letters, platform_.locale, platform_.log);
 }
 
 void TodayViewController::call(View* /*sender*/) {
@@ -61,7 +61,7 @@ void TodayViewController::returnAction(View* /*sender*/) { call(nullptr); }
 
 void TodayViewController::redial(View* /*sender*/) {
     sendUsagePing(platform_.fetcher, kWidgetRedialPingPath);
-    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts);
+    dialLastNumber(platform_.preferences, platform_.workspace, platform_.alerts, platform_.letters);
     if (numTextField) numTextField->setStringValue(u"");
 }
 
