@@ -453,17 +453,28 @@ void AppDelegate::pasteButton(View* /*sender*/) {
     if (items->empty()) return;
     const Text& item = items->front();
     Translations& translations = platform_.translations;
+    const Text ok = translations.translate("AppDelegate", "OK");
+    const auto isControlOrFormat = [this](char32_t c) {
+        return platform_.letters.isControlOrFormat(c);
+    };
     if (item.size() > kPasteLengthLimit) {
         platform_.alerts.runModal(
             translations.translate("AppDelegate", "That text is too long to be a phone number."),
-            {translations.translate("AppDelegate", "OK")});
-    } else if (platform_.letters.containsLetter(item)) {
-        platform_.alerts.runModal(
-            translations.translate("AppDelegate", "You cannot paste in words, silly!"),
-            {translations.translate("AppDelegate", "OK")});
+            {ok});
     } else {
-        setNumberText(pastedNumberText(
-            item, [this](char32_t c) { return platform_.letters.isControlOrFormat(c); }));
+        // Digits of any script, full-width signs, Unicode spaces and dashes are read as the plain
+        // characters the keypad and the formatter know. Letters have their own alert, which wins
+        // over that of other characters that are not a phone number's.
+        const Text folded = platform_.letters.foldedForDialling(item);
+        if (platform_.letters.containsLetter(folded)) {
+            platform_.alerts.runModal(
+                translations.translate("AppDelegate", "You cannot paste in words, silly!"), {ok});
+        } else if (!holdsOnlyDialCharacters(folded, isControlOrFormat)) {
+            platform_.alerts.runModal(
+                translations.translate("AppDelegate", "That text is not a phone number."), {ok});
+        } else {
+            setNumberText(pastedNumberText(folded, isControlOrFormat));
+        }
     }
     handleDeleteButton();
 }

@@ -1,6 +1,7 @@
 #include "core/Dialing.h"
 
 #include "core/Defaults.h"
+#include "core/NumberEntry.h"
 #include "core/PercentEncoding.h"
 
 namespace vp {
@@ -55,9 +56,12 @@ bool placeCall(Platform& platform, TextView dialText) {
 void dialLastNumber(Platform& platform) {
     const auto lastNumber =
         platform.preferences.suiteNamed(kSharedSuiteName)->objectForKey(kLastNumberKey);
-    if (lastNumber && std::holds_alternative<Text>(*lastNumber)) {
-        placeCall(platform, std::get<Text>(*lastNumber));
+    if (!lastNumber || !std::holds_alternative<Text>(*lastNumber)) return;
+    const Text folded = platform.letters.foldedForDialling(std::get<Text>(*lastNumber));
+    for (std::size_t i = 0; i < folded.size();) {
+        if (!isDialCharacter(nextCodePoint(folded, i))) return;
     }
+    placeCall(platform, folded);
 }
 
 }  // namespace vp

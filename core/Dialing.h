@@ -16,7 +16,9 @@ std::string dialUrl(TextView dialText);
 // could not be started, tells the user so in an alert instead and answers false.
 bool placeCall(Platform& platform, TextView dialText);
 
-// Dials the number last stored by either program, exactly as stored; dials nothing when none is.
+// Dials the number last stored by either program, folded for dialling as a paste is. Dials nothing
+// when none is stored, or when the stored text, folded, still holds anything but dial characters:
+// leaving those out could call someone else.
 void dialLastNumber(Platform& platform);
 
 }  // namespace vp

@@ -13,23 +13,25 @@ constexpr char16_t kDigitOfLetter[26] = {
     u'6', u'6', u'7', u'7', u'7', u'7', u'8', u'8', u'8', u'9', u'9', u'9', u'9',
 };
 
-struct PreparedField {
-    Text text;  // the field's text after letters to digits
-    std::optional<Text> regionCode;
-};
+// Sets the field to `wanted` when that differs from `current`, its text; a field is not set
+// again for nothing, which would cost a relayout. Answers what the field then holds, which may
+// differ from how it was given.
+Text setFieldText(TextField& field, Text current, const Text& wanted) {
+    if (wanted == current) return current;
+    field.setStringValue(wanted);
+    return field.stringValue();
+}
 
-// Letters to digits on the field, then the region and its name are looked up and logged. A field
-// without lower-case letters is not set again: that would change nothing but cost a relayout.
-PreparedField prepareField(TextField& field, Locale& locale, Log& log) {
-    Text text = field.stringValue();
-    Text digits = replaceLettersWithNumbers(text);
-    const bool replaced = digits != text;
-    if (replaced) field.setStringValue(digits);
+// The region, looked up and logged with its name.
+std::optional<Text> loggedRegionCode(Locale& locale, Log& log) {
     const std::optional<Text> regionCode = locale.regionCode();
     log.log(u"countryCode = " + orNull(regionCode));
     log.log(u"countryName = " + orNull(locale.displayNameForRegion(regionCode)));
-    // The field may hold the text differently from how it was given; read what it holds.
-    return {replaced ? field.stringValue() : std::move(text), regionCode};
+    return regionCode;
+}
+
+bool isLineBreak(char32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
 }
 
 }  // namespace
@@ -64,28 +66,52 @@ Text takeFormatAwayFrom(TextView text) {
 
 void updateFieldWithKeyValue(TextField* numText, TextView value, Locale& locale, Log& log) {
     if (!numText) return;
-    PreparedField field = prepareField(*numText, locale, log);
-    field.text += value;
+    const Text text = numText->stringValue();
+    Text number = setFieldText(*numText, text, replaceLettersWithNumbers(text));
+    const std::optional<Text> regionCode = loggedRegionCode(locale, log);
+    number += value;
     const PhoneNumberFormatter formatter;
-    numText->setStringValue(formatter.formatWithLocale(field.text, field.regionCode));
+    numText->setStringValue(formatter.formatWithLocale(number, regionCode));
 }
 
-void updateFieldAfterEdit(TextField* numTextField, TextField& edited, Locale& locale, Log& log) {
+void updateFieldAfterEdit(TextField* numTextField, TextField& edited, LetterSet& letters,
+                          Locale& locale, Log& log) {
     if (!numTextField) return;
-    const std::optional<Text> regionCode = prepareField(*numTextField, locale, log).regionCode;
-    const Text editedText = edited.stringValue();
+    const Text text = numTextField->stringValue();
+    setFieldText(*numTextField, text, enteredNumberText(text, letters));
+    const std::optional<Text> regionCode = loggedRegionCode(locale, log);
+    // The same making-over again, for an edited control other than the field; on the field
+    // itself it changes nothing.
+    const Text editedText = enteredNumberText(edited.stringValue(), letters);
     const PhoneNumberFormatter formatter;
     numTextField->setStringValue(formatter.formatWithLocale(editedText, regionCode));
     log.log(u"changed");
 }
 
-namespace {
-
-bool isLineBreak(char32_t c) {
-    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029;
+bool isDialCharacter(char32_t c) {
+    return (c >= u'0' && c <= u'9') || c == u'*' || c == u'#' || c == u'+' || c == u' ' ||
+           c == u'-' || c == u'(' || c == u')' || c == u'.' || c == u'/';
 }
 
-}  // namespace
+Text enteredNumberText(TextView typed, LetterSet& letters) {
+    const Text digits = replaceLettersWithNumbers(letters.foldedForDialling(typed));
+    Text entered;
+    entered.reserve(digits.size());
+    for (char16_t unit : digits) {
+        // A surrogate is never a dial character, so a pair goes whole.
+        if (isDialCharacter(unit)) entered += unit;
+    }
+    return entered;
+}
+
+bool holdsOnlyDialCharacters(TextView folded,
+                             const std::function<bool(char32_t)>& isControlOrFormat) {
+    for (std::size_t i = 0; i < folded.size();) {
+        const char32_t c = nextCodePoint(folded, i);
+        if (!isDialCharacter(c) && !isLineBreak(c) && !isControlOrFormat(c)) return false;
+    }
+    return true;
+}
 
 Text pastedNumberText(TextView pasted, const std::function<bool(char32_t)>& isControlOrFormat) {
     Text line;

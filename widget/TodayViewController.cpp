@@ -40,7 +40,7 @@ void TodayViewController::widgetPerformUpdateWithCompletionHandler(
 }
 
 void TodayViewController::controlTextDidChange(TextField& object) {
-    updateFieldAfterEdit(numTextField, object, platform_.locale, platform_.log);
+    updateFieldAfterEdit(numTextField, object, platform_.letters, platform_.locale, platform_.log);
 }
 
 void TodayViewController::call(View* /*sender*/) {

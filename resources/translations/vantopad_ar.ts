@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>الصفحة الرئيسية: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>هذا النص ليس رقم هاتف.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Webseite: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Dieser Text ist keine Telefonnummer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Página web: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Ese texto no es un número de teléfono.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Site web&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Ce texte n’est pas un numéro de téléphone.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

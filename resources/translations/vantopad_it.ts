@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Sito web: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Questo testo non è un numero di telefono.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>ホームページ: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>このテキストは電話番号ではありません。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Website: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Die tekst is geen telefoonnummer.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Strona domowa: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Ten tekst nie jest numerem telefonu.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Página inicial: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Esse texto não é um número de telefone.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>Домашняя страница: %1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>Этот текст — не номер телефона.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

@@ -83,6 +83,10 @@
         <source>Home page: %1</source>
         <translation>主页：%1</translation>
     </message>
+    <message>
+        <source>That text is not a phone number.</source>
+        <translation>这段文字不是电话号码。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>

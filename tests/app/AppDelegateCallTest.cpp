@@ -48,6 +48,31 @@ TEST_F(Dialing, RedialPingsFirstDialsTheStoredTextAsItIsAndEmptiesTheField) {
     EXPECT_EQ(shared("lastNumber"), PreferenceValue(Text(u"1 555-123-4567")));
 }
 
+// A stored number may come from elsewhere (an older release, the other program, a hand-edited
+// file): it is folded as a paste is, and one that still holds other characters is not dialled,
+// since leaving them out could call someone else.
+TEST_F(Dialing, RedialFoldsTheStoredTextAndDialsNothingThatIsNotANumber) {
+    const std::pair<Text, Journal> cases[] = {
+        {u"\uFF10\uFF13\uFF0D\uFF11\uFF12\uFF13\uFF14", {"open: tel:03-1234"}},
+        {u"\uFF0B\u0664\u0664\u00A0\u0662\u0660\u2212\U0001D7D7", {"open: tel:+4420-9"}},
+        {u"\u2232\u2231\u2232\u2235", {}},
+        {u"555\u202E1234", {}},
+        {u"555 \u0430\u0431", {}},
+        {u"1-800-FLOWERS", {}},
+    };
+    for (const auto& [stored, opened] : cases) {
+        SCOPED_TRACE(toUtf8(stored));
+        fake.journal.clear();
+        setLastNumber(stored);
+        numText.setStringValue(u"999");
+        delegate.redialAction(nullptr);
+        EXPECT_EQ(fake.linesStartingWith("open: "), opened);
+        EXPECT_TRUE(fake.linesStartingWith("alert: ").empty());
+        EXPECT_EQ(numText.stringValue(), u"");
+        EXPECT_EQ(shared("lastNumber"), PreferenceValue(stored));
+    }
+}
+
 TEST_F(Dialing, RedialWithNothingStoredPingsOpensNothingAndEmptiesTheField) {
     numText.setStringValue(u"999");
     delegate.redial();

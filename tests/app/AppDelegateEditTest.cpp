@@ -9,6 +9,7 @@ using Editing = AppDelegateFixture;
 
 constexpr char kLetterAlert[] = "alert: You cannot paste in words, silly! [OK]";
 constexpr char kTooLongAlert[] = "alert: That text is too long to be a phone number. [OK]";
+constexpr char kNotANumberAlert[] = "alert: That text is not a phone number. [OK]";
 
 // The text a percent-escaped URL part stands for.
 std::string percentDecoded(const std::string& escaped) {
@@ -60,8 +61,32 @@ INSTANTIATE_TEST_SUITE_P(
         Paste{"longerThanSixteen", u"123456789012345678901234567890",
               u"123456789012345678901234567890"},
         Paste{"trailingSpace", u"555 1234 ", u"555 1234 "},
-        Paste{"symbolsAndEmoji", u"#*+-./ \U0001F4DE $%", u"#*+-./ \U0001F4DE $%"},
-        Paste{"pathLike", u"//127.0.0.1:80/../../", u"//127.0.0.1:80/../../"},
+        Paste{"everySeparator", u"#*+-./ ()", u"#*+-./ ()"},
+        Paste{"pathLike", u"//127.0.0.1/../../", u"//127.0.0.1/../../"},
+        Paste{"fullWidth",
+              u"\uFF10\uFF13\uFF0D\uFF11\uFF12\uFF13\uFF14\uFF0D\uFF15\uFF16\uFF17\uFF18",
+              u"03-1234-5678"},
+        Paste{"fullWidthSigns", u"\uFF0B\uFF08\uFF18\uFF11\uFF09\uFF03\uFF0A", u"+(81)#*"},
+        Paste{"arabicIndic", u"\u0660\u0661\u0662\u0663\u0664\u0665", u"012345"},
+        Paste{"extendedArabicIndic", u"\u06F0\u06F4\u06F9", u"049"},
+        Paste{"devanagari", u"\u0969\u0966\u0967", u"301"},
+        Paste{"mathematicalBoldBeyondTheBasicPlane", u"\U0001D7CE\U0001D7D7 5", u"09 5"},
+        Paste{"noBreakSpaces", u"+44\u00A020\u00A07946\u00A00958", u"+44 20 7946 0958"},
+        Paste{"narrowAndThinSpaces", u"020\u202F7946\u20090958", u"020 7946 0958"},
+        Paste{"enDashAndMinusSign", u"020\u20137946\u22120958", u"020-7946-0958"},
+        Paste{"foldedOnLaterLinesToo", u"\n\uFF15\uFF15\uFF15\n\u0661", u"555"},
+        Paste{"integralSigns", u"\u2232\u2231\u2232\u2235\u2235\u2235\u2231\u2232\u2233",
+              std::nullopt, kNotANumberAlert},
+        Paste{"emoji", u"555 \U0001F4DE", std::nullopt, kNotANumberAlert},
+        Paste{"currencyAndPercent", u"#*+-./ $%", std::nullopt, kNotANumberAlert},
+        Paste{"hostAndPort", u"//127.0.0.1:80/", std::nullopt, kNotANumberAlert},
+        Paste{"symbolOnALaterLine", u"555-1234\n\u2605\u2605\u2605", std::nullopt,
+              kNotANumberAlert},
+        Paste{"cyrillic", u"\u0430\u0431\u0432\u0433\u0434\u0435\u0436", std::nullopt,
+              kLetterAlert},
+        Paste{"greek", u"\u03B1\u03B2\u03B3 555", std::nullopt, kLetterAlert},
+        Paste{"lettersAndSymbolsGetTheLettersAlert", u"\u260E call 555", std::nullopt,
+              kLetterAlert},
         Paste{"empty", u"", u""}, Paste{"trailingLineBreak", u"5551234\n", u"5551234"},
         Paste{"twoLines", u"5551234567\n9005550000", u"5551234567"},
         Paste{"blankLinesFirst", u"\r\n  \n\t\r5551234\r\n666", u"5551234"},
@@ -96,7 +121,11 @@ TEST_F(Editing, WhatAPasteShowsIsWhatACallDials) {
               u"4567",
               12),
          "open: tel:5551234567"},
-        {u"//127.0.0.1:80/../../", "open: tel:%2F%2F127.0.0.1:80%2F..%2F..%2F"},
+        {u"//127.0.0.1/../../", "open: tel:%2F%2F127.0.0.1%2F..%2F..%2F"},
+        {u"\uFF10\uFF13\uFF0D\uFF11\uFF12\uFF13\uFF14\uFF0D\uFF15\uFF16\uFF17\uFF18",
+         "open: tel:03-1234-5678"},
+        {u"+44\u00A020\u00A07946\u00A00958", "open: tel:+442079460958"},
+        {u"+44\u202F20\u20137946\u22120958", "open: tel:+4420-7946-0958"},
     };
     for (const auto& [pasted, opened] : cases) {
         fake.journal.clear();
@@ -104,6 +133,31 @@ TEST_F(Editing, WhatAPasteShowsIsWhatACallDials) {
         delegate.pasteButton(nullptr);
         delegate.call(nullptr);
         EXPECT_EQ(fake.linesStartingWith("open: "), Journal{opened});
+    }
+}
+
+// What is pasted is what the next key formats, so the formatter reads only characters a phone
+// pad dials.
+TEST_F(Editing, APastedNumberGoesOnWithTheNextKey) {
+    struct Case {
+        const char* region;
+        Text pasted;
+        int key;
+        Text shown;
+    };
+    const Case cases[] = {
+        {"JP", u"\uFF10\uFF13\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17", 8, u"(03) 1234 5678"},
+        {"US", u"\u0660\u0661\u0662\u0663\u0664\u0665", 5, u"012-3455"},
+        {"US", u"\u2232\u2231\u2232\u2235\u2235\u2235\u2231\u2232\u2233", 4, u"4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(toUtf8(c.pasted));
+        fake.regionCode = fromUtf8(c.region);
+        numText.setStringValue(u"");
+        fake.clipboardItems = std::vector<Text>{c.pasted};
+        delegate.pasteButton(nullptr);
+        press(c.key);
+        EXPECT_EQ(numText.stringValue(), c.shown);
     }
 }
 

@@ -128,7 +128,8 @@ TEST_P(WidgetFieldUpdate, FormatsTheFieldAfterEachEdit) {
     std::vector<std::string> seen;
     for (char16_t typed : c.typed) {
         field.setStringValue(field.stringValue() + typed);
-        updateFieldAfterEdit(&field, field, fake.platform().locale, fake.platform().log);
+        updateFieldAfterEdit(&field, field, fake.platform().letters, fake.platform().locale,
+                             fake.platform().log);
         seen.push_back(toUtf8(field.stringValue()));
     }
     EXPECT_EQ(seen, split(c.expected));
@@ -150,7 +151,8 @@ TEST(WidgetFieldUpdate, FormatsTheEditedControlAndLogsChangedLast) {
     FakeTextField other(fake.journal, "other");
     field.setStringValue(u"abc");
     other.setStringValue(u"5551234");
-    updateFieldAfterEdit(&field, other, fake.platform().locale, fake.platform().log);
+    updateFieldAfterEdit(&field, other, fake.platform().letters, fake.platform().locale,
+                         fake.platform().log);
     EXPECT_EQ(field.stringValue(), u"555-1234");
     EXPECT_EQ(fake.journal, (fake::Journal{"log: countryCode = US",
                                            "log: countryName = United States", "log: changed"}));

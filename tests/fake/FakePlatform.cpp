@@ -214,10 +214,15 @@ struct FakePlatform::Services : Log,
     void hide() override { journal().push_back("hide"); }
 
     // Enough of Unicode's letters and marks for the controller tests: Latin, Greek to the CJK
-    // blocks, Hangul, and the ideographs beyond the Basic Multilingual Plane.
+    // blocks but the Arabic-Indic and Devanagari digits, Hangul, and the ideographs beyond the
+    // Basic Multilingual Plane.
     bool containsLetter(TextView text) override {
         for (std::size_t i = 0; i < text.size();) {
             const char32_t c = nextCodePoint(text, i);
+            if ((c >= 0x660 && c <= 0x669) || (c >= 0x6F0 && c <= 0x6F9) ||
+                (c >= 0x966 && c <= 0x96F)) {
+                continue;
+            }
             if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
                 (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7) ||
                 (c >= 0x300 && c <= 0x1FFF) || (c >= 0x3040 && c <= 0x9FFF) ||
@@ -233,6 +238,27 @@ struct FakePlatform::Services : Log,
                (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
                (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || c == 0xE0001 ||
                (c >= 0xE0020 && c <= 0xE007F);
+    }
+    // The foldings the controller tests meet: the full-width forms, the Arabic-Indic, Extended
+    // Arabic-Indic and Devanagari digits, the mathematical digits, the spaces and the dashes.
+    Text foldedForDialling(TextView text) override {
+        Text folded;
+        for (std::size_t i = 0; i < text.size();) {
+            const char32_t c = nextCodePoint(text, i);
+            char32_t plain = c;
+            if (c >= 0xFF01 && c <= 0xFF5E) plain = c - 0xFEE0;
+            for (const char32_t zero : {0x660, 0x6F0, 0x966}) {
+                if (c >= zero && c <= zero + 9) plain = u'0' + (c - zero);
+            }
+            if (c >= 0x1D7CE && c <= 0x1D7FF) plain = u'0' + (c - 0x1D7CE) % 10;
+            if (c == 0xA0 || (c >= 0x2000 && c <= 0x200A) || c == 0x202F || c == 0x205F ||
+                c == 0x3000) {
+                plain = u' ';
+            }
+            if ((c >= 0x2010 && c <= 0x2015) || c == 0x2212) plain = u'-';
+            appendCodePoint(folded, plain);
+        }
+        return folded;
     }
 
     // The English source, so that the tests read as the flows do.

@@ -84,6 +84,75 @@ TEST_F(TodayView, TypingFormatsAsItGoesOnceTheUpdateHasRun) {
     EXPECT_EQ(fake.linesStartingWith("log: changed").size(), 11u);
 }
 
+struct Entry {
+    const char* name;
+    const char* region;
+    Text text;
+    bool pasted;  // the whole text in one edit; otherwise typed a code unit at a time
+    Text shown;
+    const char* dialled;  // nothing when the field ends empty
+};
+
+class TodayViewEntry : public TodayView, public testing::WithParamInterface<Entry> {};
+
+// Whatever script the text is written in, the field shows only what a phone pad dials: digits
+// and signs folded to their plain forms, letters a-z made digits, and every other letter or
+// symbol left out, never read as a digit.
+TEST_P(TodayViewEntry, TheFieldHoldsOnlyWhatAPhonePadDials) {
+    const Entry& entry = GetParam();
+    fake.regionCode = fromUtf8(entry.region);
+    controller.widgetPerformUpdateWithCompletionHandler(nullptr);
+    entry.pasted ? numTextField.userEdit(entry.text) : type(entry.text);
+    EXPECT_EQ(numTextField.stringValue(), entry.shown);
+    fake.journal.clear();
+    controller.call(nullptr);
+    EXPECT_EQ(fake.linesStartingWith("open: "),
+              entry.dialled ? Journal{std::string("open: ") + entry.dialled} : Journal{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, TodayViewEntry,
+    testing::Values(
+        Entry{"vanityLetters", "US", u"1800flowers", false, u"1 (800) 356-9377",
+              "tel:1800-356-9377"},
+        Entry{"latinAmongCyrillic", "US", u"Call \u0415\u0432\u0430 555", false, u"255-555",
+              "tel:255-555"},
+        Entry{"cyrillic", "US", u"\u0430\u0431\u0432\u0433\u0434\u0435\u0436", false, u"", nullptr},
+        Entry{"greek", "US", u"\u03B1\u03B2\u03B3555", false, u"555", "tel:555"},
+        Entry{"integralSigns", "US", u"\u2232\u2231\u2232\u2235\u2235\u2235\u2231\u2232\u22334",
+              false, u"4", "tel:4"},
+        Entry{"emojiPasted", "US", u"\U0001F4DE 5551234", true, u"555-1234", "tel:555-1234"},
+        Entry{"fullWidthTyped", "JP",
+              u"\uFF10\uFF13\uFF11\uFF12\uFF13\uFF14\uFF15\uFF16\uFF17\uFF18", false,
+              u"(03) 1234 5678", "tel:03-12345678"},
+        Entry{"fullWidthSignsPasted", "DE", u"\uFF03\uFF13\uFF11\uFF03\uFF0A\uFF0B\uFF14\uFF19",
+              true, u"#31#*+49", "tel:%2331%23*+49"},
+        Entry{"arabicIndicTyped", "US",
+              u"\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669", false,
+              u"(012) 345-6789", "tel:012-345-6789"},
+        Entry{"devanagariPasted", "DE", u"\u0966\u0969\u0966 \u096B\u096B", true, u"030 55",
+              "tel:03055"},
+        Entry{"mathematicalDigitsPasted", "DE", u"\U0001D7CE\U0001D7D8\U0001D7E2", true, u"000",
+              "tel:000"},
+        Entry{"noBreakSpacesPasted", "GB", u"+44\u00A020\u00A07946\u00A00958", true,
+              u"+44 2079460958", "tel:+442079460958"},
+        Entry{"dashesAndSpacesPasted", "DE", u"030\u2009\u2013\u202F7946\u22120958", true,
+              u"030 - 7946-0958", "tel:030-7946-0958"}),
+    [](const testing::TestParamInfo<Entry>& test) { return std::string(test.param.name); });
+
+TEST_F(TodayView, RedialFoldsTheStoredTextAndDialsNothingThatIsNotANumber) {
+    const std::pair<Text, Journal> cases[] = {
+        {u"\uFF10\uFF13\u2013\u0661\u0662", {"open: tel:03-12"}},
+        {u"\u2232\u2231", {}},
+    };
+    for (const auto& [stored, opened] : cases) {
+        fake.journal.clear();
+        setLastNumber(stored);
+        controller.redial(nullptr);
+        EXPECT_EQ(fake.linesStartingWith("open: "), opened) << toUtf8(stored);
+    }
+}
+
 TEST_F(TodayView, ACallPingsFirstThenDialsStoresLogsAndEmpties) {
     SKIP_WITHOUT_SERVICE();
     numTextField.setStringValue(u"(555) 123-4567");
