@@ -78,6 +78,18 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/doc/vantopad/copyright; do
   [ -e "$root/$file" ] || { echo "deb-package: the package lacks /$file" >&2; exit 1; }
 done
+# The desktop entries and the metainfo as the build merged them with their translations, not as
+# they are written in the source tree.
+for file in usr/share/applications/com.vantopad.Vantopad.desktop \
+            usr/share/applications/com.vantopad.VPDialer.desktop \
+            usr/share/vantopad/vpdialer-autostart.desktop; do
+  grep -q '^Comment\[de\]=' "$root/$file" ||
+    { echo "deb-package: /$file has no translations" >&2; exit 1; }
+done
+for file in "$root"/usr/share/metainfo/*.metainfo.xml; do
+  grep -q '<summary xml:lang="de">' "$file" ||
+    { echo "deb-package: /${file#"$root"/} has no translations" >&2; exit 1; }
+done
 # The sound module, in the package's private library folder (under the multiarch triplet).
 modules=("$root"/usr/lib/*/vantopad/vantopad-sound.so)
 [ -f "${modules[0]}" ] ||

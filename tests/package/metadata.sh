@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# The desktop entries pass desktop-file-validate, the AppStream metainfo passes appstreamcli's
-# pedantic validation (without the network), and the manual pages format without a warning.
-#   metadata.sh RESOURCE_DIR METAINFO_DIR MAN_DIR
+# The desktop entries, as written and with their translations merged in, pass
+# desktop-file-validate, the AppStream metainfo the build writes passes appstreamcli's pedantic
+# validation (without the network), and the manual pages format without a warning.
+#   metadata.sh RESOURCE_DIR MERGED_ENTRY_DIR METAINFO_DIR MAN_DIR
 set -euo pipefail
-resources=$1 metainfo=$2 manuals=$3
+resources=$1 merged=$2 metainfo=$3 manuals=$4
 
 for tool in desktop-file-validate appstreamcli man; do
   command -v "$tool" >/dev/null || { echo "metadata: SKIP: $tool is not installed" >&2; exit 77; }
 done
 
 status=0
-for entry in "$resources"/com.vantopad.Vantopad.desktop "$resources"/com.vantopad.VPDialer.desktop \
-             "$resources"/vpdialer-autostart.desktop; do
+for entry in {"$resources","$merged"}/{com.vantopad.Vantopad,com.vantopad.VPDialer,vpdialer-autostart}.desktop; do
+  [ -f "$entry" ] || { echo "metadata: $entry was not written" >&2; exit 1; }
   if ! output=$(desktop-file-validate "$entry" 2>&1) || [ -n "$output" ]; then
-    echo "metadata: desktop-file-validate $(basename "$entry"):" >&2
+    echo "metadata: desktop-file-validate $entry:" >&2
     echo "$output" >&2
     status=1
   fi
