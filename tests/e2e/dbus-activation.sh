@@ -105,15 +105,15 @@ wait_for 20 grep -q "method finished running" "$work/bus.log" ||
 window=$(printf '0x%x' "$(vantopad_window)")
 
 first_on_top() { [ "$(topmost)" = "$window" ]; }
-for call in "Activate {}" "Open ['vantop://'] {}"; do
-  # shellcheck disable=SC2086
-  set -- $call
+brings_forward() {  # the method $1, with its arguments after it
   cover "$window"
   application $vantopad "$@" >/dev/null || fail "$1 did not reach the running Vantopad"
   wait_for 10 first_on_top || fail "$1 did not bring the Vantopad window forward"
   [ "$(owner_pid $vantopad)" = "$first" ] || fail "$1 started a second Vantopad"
   uncover
-done
+}
+brings_forward Activate '{}'
+brings_forward Open "['vantop://']" '{}'
 [ "$(pgrep -c -f "^$prefix/bin/vantopad")" -eq 1 ] || fail "more than one Vantopad runs"
 
 # Ended, it is started again by a link alone.
