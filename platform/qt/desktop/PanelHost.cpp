@@ -13,9 +13,9 @@
 #include <QScreen>
 #include <QtGlobal>
 
-#include "platform/qt/desktop/LoginStart.h"
-
 #include <utility>
+
+#include "platform/qt/desktop/LoginStart.h"
 
 namespace vp {
 
