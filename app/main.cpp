@@ -71,6 +71,8 @@ int run(int argc, char** argv) {
     actions["terminate"] = [window](vp::View*) { window->widget()->close(); };
     description.bind(delegate.outlets(), actions);
 
+    // Started by the desktop through the bus, the call that started it (Activate, or Open with a
+    // vantop:// link) waits on the bus and is delivered once the event loop runs.
     QObject::connect(&instance, &vp::SingleInstance::activationRequested, window,
                      [window] { window->bringForward(); });
     QObject::connect(&application, &QApplication::aboutToQuit,

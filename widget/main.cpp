@@ -9,6 +9,7 @@
 #include "platform/qt/base/QtLog.h"
 #include "platform/qt/base/QtTranslations.h"
 #include "platform/qt/desktop/CommandLine.h"
+#include "platform/qt/desktop/LoginStart.h"
 #include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/desktop/SingleInstance.h"
 #include "platform/qt/ui/AfterFirstPaint.h"
@@ -53,13 +54,21 @@ int main(int argc, char** argv) {
     vp::TodayViewController controller(platform.platform());
     description.bind(controller.outlets(), controller.actions());
 
-    vp::PanelHost host(description.rootWidget(), controller,
-                       [&controller] { controller.openApp(nullptr); });
+    // Start at Login copies the autostart entry installed beside this program (PREFIX/bin and
+    // PREFIX/share); run from elsewhere, an equivalent entry that starts this very program.
+    vp::LoginStart loginStart(QStringLiteral("com.vantopad.VPDialer"),
+                              QCoreApplication::applicationDirPath() +
+                                  QStringLiteral("/../share/vantopad/vpdialer-autostart.desktop"));
+    vp::PanelHost host(
+        description.rootWidget(), controller, [&controller] { controller.openApp(nullptr); },
+        vp::PanelHost::Presentation::automatic, &loginStart);
     // The tray panel hides rather than closes; only the stand-alone window ends the program.
     QApplication::setQuitOnLastWindowClosed(!host.usesTray());
     // Decoding the icon for the window manager waits until the panel is on screen.
     vp::AfterFirstPaint::call(description.rootWidget(),
                               [] { QApplication::setWindowIcon(QIcon(":/images/vpdialer.png")); });
+    // Started by the desktop through the bus, the call that started it (Activate) waits on the
+    // bus and is delivered once the event loop runs, after this connection.
     QObject::connect(&instance, &vp::SingleInstance::activationRequested, &host,
                      &vp::PanelHost::bringForward);
     return application.exec();

@@ -68,6 +68,8 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/applications/com.vantopad.Vantopad.desktop \
             usr/share/applications/com.vantopad.VPDialer.desktop \
             usr/share/vantopad/vpdialer-autostart.desktop \
+            usr/share/dbus-1/services/com.vantopad.Vantopad.service \
+            usr/share/dbus-1/services/com.vantopad.VPDialer.service \
             usr/share/metainfo/com.vantopad.Vantopad.metainfo.xml \
             usr/share/metainfo/com.vantopad.VPDialer.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/com.vantopad.Vantopad.svg \
@@ -77,6 +79,12 @@ for file in usr/bin/vantopad usr/bin/vpdialer \
             usr/share/man/man1/vantopad.1.gz usr/share/man/man1/vpdialer.1.gz \
             usr/share/doc/vantopad/copyright; do
   [ -e "$root/$file" ] || { echo "deb-package: the package lacks /$file" >&2; exit 1; }
+done
+# The bus starts the packaged programs by their path.
+for program in Vantopad:vantopad VPDialer:vpdialer; do
+  service="$root/usr/share/dbus-1/services/com.vantopad.${program%%:*}.service"
+  grep -qx "Exec=/usr/bin/${program#*:}" "$service" ||
+    { echo "deb-package: ${service#"$root"} does not start /usr/bin/${program#*:}" >&2; exit 1; }
 done
 # The desktop entries and the metainfo as the build merged them with their translations, not as
 # they are written in the source tree.

@@ -6,12 +6,17 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QEvent>
+#include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -19,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/desktop/LoginStart.h"
 #include "platform/qt/desktop/PanelHost.h"
 #include "platform/qt/ui/InterfaceLoader.h"
 #include "resources/Resources.h"
@@ -196,6 +202,102 @@ TEST_F(PanelHostTest, TrayMenuOffersOpenVantopadAndQuit) {
     openAction->trigger();
     EXPECT_EQ(openAppCalls, 1);
     EXPECT_FALSE(view.isVisible());
+}
+
+// Start at Login in the tray menu, against a throw-away configuration folder.
+class PanelHostLoginStartTest : public PanelHostTest {
+protected:
+    PanelHostLoginStartTest() {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+        entry = config.filePath("autostart/com.vantopad.VPDialer.desktop");
+    }
+    ~PanelHostLoginStartTest() override {
+        if (hadConfigHome_) {
+            qputenv("XDG_CONFIG_HOME", previousConfigHome_);
+        } else {
+            qunsetenv("XDG_CONFIG_HOME");
+        }
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QMessageBox*>(window)) delete window;
+        }
+    }
+
+    static QMessageBox* shownBox() {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            if (box && box->isVisible()) return box;
+        }
+        return nullptr;
+    }
+
+    QTemporaryDir config;
+    QString entry;
+    LoginStart loginStart{"com.vantopad.VPDialer", QString()};
+
+private:
+    bool hadConfigHome_ = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    QByteArray previousConfigHome_ = qgetenv("XDG_CONFIG_HOME");
+};
+
+TEST_F(PanelHostLoginStartTest, TheItemComesBeforeQuitAndShowsTheEntryEachTimeTheMenuOpens) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel, &loginStart);
+    QStringList labels;
+    for (QAction* action : host.trayMenu()->actions()) {
+        labels << (action->isSeparator() ? QString("-") : action->text());
+    }
+    EXPECT_EQ(labels, QStringList({"Open Vantopad", "Start at Login", "-", "Quit"}));
+    QAction* item = host.loginStartAction();
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_FALSE(item->isChecked());
+
+    // Added and removed behind the program's back, as a session manager's settings do.
+    ASSERT_TRUE(QDir().mkpath(config.filePath("autostart")));
+    QFile written(entry);
+    ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+    written.write("[Desktop Entry]\nType=Application\nExec=vpdialer\n");
+    written.close();
+    emit host.trayMenu()->aboutToShow();
+    EXPECT_TRUE(item->isChecked());
+    ASSERT_TRUE(QFile::remove(entry));
+    emit host.trayMenu()->aboutToShow();
+    EXPECT_FALSE(item->isChecked());
+}
+
+TEST_F(PanelHostLoginStartTest, TheItemWritesAndRemovesTheEntry) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel, &loginStart);
+    QAction* item = host.loginStartAction();
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_TRUE(item->isChecked());
+    EXPECT_TRUE(QFileInfo::exists(entry));
+    EXPECT_EQ(shownBox(), nullptr);
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_FALSE(QFileInfo::exists(entry));
+    EXPECT_EQ(shownBox(), nullptr);
+}
+
+TEST_F(PanelHostLoginStartTest, AFailureIsShownAndTheItemStaysAsTheDiskIs) {
+    // A file where the autostart folder goes: not even root can make the folder.
+    QFile blocker(config.filePath("autostart"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel, &loginStart);
+    QAction* item = host.loginStartAction();
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_FALSE(item->isChecked());
+    QMessageBox* box = shownBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Start at Login could not be turned on.");
+    EXPECT_TRUE(box->informativeText().contains(config.filePath("autostart")))
+        << box->informativeText().toStdString();
+}
+
+TEST_F(PanelHostTest, WithoutStartAtLoginTheMenuHasNoSuchItem) {
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    EXPECT_EQ(host.loginStartAction(), nullptr);
 }
 
 TEST_F(PanelHostTest, WithoutATrayThePanelIsAnAlwaysOnTopWindowShownAtStart) {

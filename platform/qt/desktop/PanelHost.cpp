@@ -9,10 +9,13 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScreen>
 #include <QtGlobal>
 
 #include <utility>
+
+#include "platform/qt/desktop/LoginStart.h"
 
 namespace vp {
 
@@ -56,8 +59,8 @@ QRect availableGeometryAt(QPoint point) {
 }  // namespace
 
 PanelHost::PanelHost(QWidget* view, WidgetProviding& controller, std::function<void()> openApp,
-                     Presentation presentation)
-    : view_(view), controller_(controller), openApp_(std::move(openApp)) {
+                     Presentation presentation, LoginStart* loginStart)
+    : view_(view), controller_(controller), openApp_(std::move(openApp)), loginStart_(loginStart) {
     if (!view_) return;
     const Size preferred = controller_.preferredContentSize();
     view_->setFixedSize(qRound(preferred.width), qRound(preferred.height));
@@ -86,6 +89,15 @@ void PanelHost::setUpTrayPanel() {
             &QAction::triggered, this, [this] {
                 if (openApp_) openApp_();
             });
+    if (loginStart_) {
+        loginStartAction_ =
+            trayMenu_->addAction(QCoreApplication::translate("PanelHost", "Start at Login"));
+        loginStartAction_->setCheckable(true);
+        connect(loginStartAction_, &QAction::triggered, this, &PanelHost::changeLoginStart);
+        // The entry may have been added or removed by other means since the menu last showed.
+        connect(trayMenu_.get(), &QMenu::aboutToShow, this, &PanelHost::showLoginStart);
+        showLoginStart();
+    }
     trayMenu_->addSeparator();
     connect(trayMenu_->addAction(QCoreApplication::translate("PanelHost", "Quit")),
             &QAction::triggered, this, [] { QCoreApplication::quit(); });
@@ -182,6 +194,24 @@ void PanelHost::sendUpdate() {
     auto check = std::make_shared<CompletionCheck>();
     controller_.widgetPerformUpdateWithCompletionHandler(
         [check](WidgetUpdateResult) { check->handlerCalled(); });
+}
+
+void PanelHost::showLoginStart() { loginStartAction_->setChecked(loginStart_->isEnabled()); }
+
+void PanelHost::changeLoginStart(bool enabled) {
+    const QString failure = loginStart_->setEnabled(enabled);
+    // The item shows what is on disk, whatever was asked.
+    showLoginStart();
+    if (failure.isEmpty()) return;
+    auto* box = new QMessageBox(
+        QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+        enabled
+            ? QCoreApplication::translate("PanelHost", "Start at Login could not be turned on.")
+            : QCoreApplication::translate("PanelHost", "Start at Login could not be turned off."),
+        QMessageBox::Ok);
+    box->setInformativeText(failure);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 bool PanelHost::eventFilter(QObject* watched, QEvent* event) {

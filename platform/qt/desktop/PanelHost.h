@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QObject>
@@ -15,6 +16,8 @@
 #include "platform/WidgetProviding.h"
 
 namespace vp {
+
+class LoginStart;
 
 // Hosts a panel's view and its controller on the desktop. With a system tray the view is a
 // frameless panel that a click on the tray icon shows beside the icon and that hides again when
@@ -32,14 +35,17 @@ public:
     };
 
     // The view stays owned by the caller and must outlive the host, as the controller must.
-    // openApp runs from the tray menu's "Open Vantopad".
+    // openApp runs from the tray menu's "Open Vantopad". With loginStart (which must outlive
+    // the host too) the tray menu has a "Start at Login" check item.
     PanelHost(QWidget* view, WidgetProviding& controller, std::function<void()> openApp,
-              Presentation presentation = Presentation::automatic);
+              Presentation presentation = Presentation::automatic,
+              LoginStart* loginStart = nullptr);
     ~PanelHost() override;
 
     bool usesTray() const { return trayIcon_ != nullptr; }
     QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }
     QMenu* trayMenu() const { return trayMenu_.get(); }
+    QAction* loginStartAction() const { return loginStartAction_; }
 
     // Shows the panel (beside the tray icon), in front and with the number field focused.
     void bringForward();
@@ -60,12 +66,16 @@ private:
     void placeBesideIcon();
     void focusNumberField();
     void sendUpdate();
+    void showLoginStart();
+    void changeLoginStart(bool enabled);
 
     QPointer<QWidget> view_;
     WidgetProviding& controller_;
     std::function<void()> openApp_;
     std::unique_ptr<QMenu> trayMenu_;
     std::unique_ptr<QSystemTrayIcon> trayIcon_;
+    LoginStart* loginStart_;
+    QAction* loginStartAction_ = nullptr;
     // When the panel last hid because it lost focus: a click on the icon takes the focus away
     // before it reports itself, and must then leave the panel hidden.
     QElapsedTimer hiddenByDeactivation_;
