@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>يتعذّر إنشاء المجلد %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>يتعذّر كتابة الملف %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>يتعذّر حذف الملف %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: اطلب رقم هاتف</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>التشغيل عند تسجيل الدخول</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>تعذّر تفعيل «التشغيل عند تسجيل الدخول».</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>تعذّر إيقاف «التشغيل عند تسجيل الدخول».</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Die Datei %1 kann nicht entfernt werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: Telefonnummer wählen</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Beim Anmelden starten</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>„Beim Anmelden starten“ konnte nicht eingeschaltet werden.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>„Beim Anmelden starten“ konnte nicht ausgeschaltet werden.</translation>
     </message>
 </context>
 <context>

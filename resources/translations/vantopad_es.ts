@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>No se puede escribir el archivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>No se puede eliminar el archivo %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: marcar un número de teléfono</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>No se pudo activar «Iniciar al iniciar sesión».</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>No se pudo desactivar «Iniciar al iniciar sesión».</translation>
     </message>
 </context>
 <context>

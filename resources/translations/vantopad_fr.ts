@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Impossible d'écrire le fichier %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Impossible de supprimer le fichier %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer&#xa0;: composer un numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Lancer à l'ouverture de session</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>Impossible d'activer « Lancer à l'ouverture de session ».</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>Impossible de désactiver « Lancer à l'ouverture de session ».</translation>
     </message>
 </context>
 <context>

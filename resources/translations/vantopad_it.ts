@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossibile creare la cartella %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Impossibile scrivere il file %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Impossibile rimuovere il file %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: componi un numero di telefono</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Avvia all'accesso</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>Impossibile attivare «Avvia all'accesso».</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>Impossibile disattivare «Avvia all'accesso».</translation>
     </message>
 </context>
 <context>

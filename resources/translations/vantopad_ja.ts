@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>ファイル %1 を書き込めません (%2)。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>ファイル %1 を削除できません (%2)。</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: 電話番号に発信</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>「ログイン時に起動」をオンにできませんでした。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>「ログイン時に起動」をオフにできませんでした。</translation>
     </message>
 </context>
 <context>

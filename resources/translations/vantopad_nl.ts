@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>De map %1 kan niet worden aangemaakt.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Het bestand %1 kan niet worden geschreven (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Het bestand %1 kan niet worden verwijderd (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: een telefoonnummer kiezen</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Starten bij aanmelden</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>"Starten bij aanmelden" kon niet worden ingeschakeld.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>"Starten bij aanmelden" kon niet worden uitgeschakeld.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Nie można utworzyć folderu %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Nie można zapisać pliku %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Nie można usunąć pliku %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: wybieranie numeru telefonu</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>Nie udało się włączyć opcji „Uruchamiaj po zalogowaniu”.</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>Nie udało się wyłączyć opcji „Uruchamiaj po zalogowaniu”.</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Não é possível criar a pasta %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Não é possível gravar o arquivo %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Não é possível remover o arquivo %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: disque um número de telefone</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Iniciar ao entrar</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>Não foi possível ativar "Iniciar ao entrar".</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>Não foi possível desativar "Iniciar ao entrar".</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Не удаётся создать папку %1.</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>Не удаётся записать файл %1 (%2).</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>Не удаётся удалить файл %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer: набор телефонного номера</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>Запускать при входе в систему</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>Не удалось включить «Запускать при входе в систему».</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>Не удалось отключить «Запускать при входе в систему».</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,21 @@
     </message>
 </context>
 <context>
+    <name>LoginStart</name>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be written (%2).</source>
+        <translation>无法写入文件 %1（%2）。</translation>
+    </message>
+    <message>
+        <source>The file %1 cannot be removed (%2).</source>
+        <translation>无法删除文件 %1（%2）。</translation>
+    </message>
+</context>
+<context>
     <name>PanelHost</name>
     <message>
         <source>Open Vantopad</source>
@@ -127,6 +142,18 @@
     <message>
         <source>VPDialer: dial a telephone number</source>
         <translation>VPDialer：拨打电话号码</translation>
+    </message>
+    <message>
+        <source>Start at Login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned on.</source>
+        <translation>无法开启“登录时启动”。</translation>
+    </message>
+    <message>
+        <source>Start at Login could not be turned off.</source>
+        <translation>无法关闭“登录时启动”。</translation>
     </message>
 </context>
 <context>
