@@ -12,7 +12,7 @@
 #include "platform/qt/base/QtLog.h"
 #include "platform/qt/base/QtScheduler.h"
 #include "platform/qt/base/QtTranslations.h"
-#include "platform/qt/contacts/VCardAddressBooks.h"
+#include "platform/qt/contacts/DesktopAddressBooks.h"
 #include "platform/qt/desktop/QtApplication.h"
 #include "platform/qt/desktop/QtClipboard.h"
 #include "platform/qt/desktop/QtWorkspace.h"
@@ -45,7 +45,7 @@ public:
     // Silent until a program has it load the sound module (Vantopad; VPDialer plays nothing).
     ModuleSoundPlayer sounds;
     QtClipboard clipboard;
-    VCardAddressBooks addressBooks;
+    DesktopAddressBooks addressBooks;
     DeferredUrlFetcher fetcher{std::make_unique<QtUrlFetcher>()};
     QtLocale locale;
     QtScheduler scheduler;

@@ -100,18 +100,26 @@ bool VCardWriter::canWrite(const Person& person) {
                        [](const LabeledValue& phone) { return !phone.value.empty(); });
 }
 
-QByteArray VCardWriter::write(const Person& person, const QUuid& uid, const QDateTime& revision) {
+namespace {
+
+enum class Version { Three, Four };
+
+QByteArray card(const Person& person, Version version, const QUuid& uid,
+                const QDateTime& revision) {
     std::string card;
     const auto add = [&card](std::string_view line) { card += folded(line); };
     add("BEGIN:VCARD");
-    add("VERSION:4.0");
+    add(version == Version::Four ? "VERSION:4.0" : "VERSION:3.0");
     add(std::string("PRODID:-//Vantopad//Vantopad ") + build::kVersion + "//EN");
-    add("UID:urn:uuid:" + uid.toString(QUuid::WithoutBraces).toStdString());
+    if (version == Version::Four) {
+        add("UID:urn:uuid:" + uid.toString(QUuid::WithoutBraces).toStdString());
+    }
     add("FN:" + escaped(formattedName(person)));
     add("N:" + escaped(person.lastName) + ";" + escaped(person.firstName) + ";;;");
+    const std::string telParameters = version == Version::Four ? "TEL;VALUE=text" : "TEL";
     for (const LabeledValue& phone : person.phones) {
         if (phone.value.empty()) continue;
-        add("TEL;VALUE=text" + phoneTypeParameter(phone.label) + ":" + escaped(phone.value));
+        add(telParameters + phoneTypeParameter(phone.label) + ":" + escaped(phone.value));
     }
     for (const LabeledValue& address : person.addresses) {
         if (address.value.empty()) continue;
@@ -121,6 +129,16 @@ QByteArray VCardWriter::write(const Person& person, const QUuid& uid, const QDat
     add("REV:" + revision.toUTC().toString(u"yyyyMMdd'T'HHmmss'Z'").toStdString());
     add("END:VCARD");
     return QByteArray::fromStdString(card);
+}
+
+}  // namespace
+
+QByteArray VCardWriter::write(const Person& person, const QUuid& uid, const QDateTime& revision) {
+    return card(person, Version::Four, uid, revision);
+}
+
+QByteArray VCardWriter::writeVersion3(const Person& person, const QDateTime& revision) {
+    return card(person, Version::Three, {}, revision);
 }
 
 }  // namespace vp

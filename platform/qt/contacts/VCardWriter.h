@@ -19,6 +19,11 @@ public:
     // break (CR LF, CR or LF) reads back as LF, and a lone surrogate or a control character other
     // than a tab or a line break, none of which a card may hold, becomes U+FFFD.
     static QByteArray write(const Person& person, const QUuid& uid, const QDateTime& revision);
+
+    // The same card as vCard 3.0, which Evolution Data Server stores: no UID, since the book
+    // gives each new contact its own, and TEL without the 4.0 value type. The text reads back as
+    // from write().
+    static QByteArray writeVersion3(const Person& person, const QDateTime& revision);
 };
 
 }  // namespace vp
