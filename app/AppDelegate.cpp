@@ -435,10 +435,19 @@ void AppDelegate::gotoAppStore(View* /*sender*/) {
     // The address comes from a document fetched over the network: only a web page is opened,
     // never whatever program the desktop associates with another scheme. Without one the site's
     // home page stands in, so the command always shows something.
-    if (appURL && isWebAddress(*appURL)) {
-        platform_.workspace.openURL(toUtf8(*appURL));
-    } else {
-        platform_.workspace.openURL(build::kSiteHomePage);
+    const std::string address =
+        appURL && isWebAddress(*appURL) ? toUtf8(*appURL) : std::string(build::kSiteHomePage);
+    // Checked before opening: xdg-open answers as soon as it starts, and says that nothing
+    // handles the link only on standard error. Browsers take http: and https: alike.
+    if (!platform_.workspace.hasHandlerForScheme("https") ||
+        !platform_.workspace.openURL(address)) {
+        Translations& translations = platform_.translations;
+        platform_.alerts.runModal(
+            translations.translate("AppDelegate",
+                                   "No web browser on this computer can open the store page. "
+                                   "Install one that opens https: links, such as Firefox or "
+                                   "Chromium."),
+            {translations.translate("AppDelegate", "OK")});
     }
 }
 
@@ -541,15 +550,13 @@ void AppDelegate::submitFeedback(View* /*sender*/) {
 
 void AppDelegate::showAbout(View* /*sender*/) {
     Translations& translations = platform_.translations;
-    platform_.alerts.runModal(
+    platform_.alerts.runAbout(
         u"Vantopad " + platform_.bundle.version() + u"\n\n" +
             translations.translate("AppDelegate", "A telephone keypad for the desktop.") + u"\n\n" +
             translations.translate("AppDelegate",
-                                   "Licence: GNU General Public License, version 3 or later.") +
-            u"\n" +
-            withArgument(translations.translate("AppDelegate", "Home page: %1"),
-                         fromUtf8(build::kSiteHomePage)),
-        {translations.translate("AppDelegate", "OK")});
+                                   "Licence: GNU General Public License, version 3 or later."),
+        translations.translate("AppDelegate", "Home page: %1"), fromUtf8(build::kSiteHomePage),
+        translations.translate("AppDelegate", "OK"));
 }
 
 }  // namespace vp

@@ -1,6 +1,7 @@
 // Vantopad: the keypad window.
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 #include <QTimer>
 
 #include <cstdio>
@@ -35,7 +36,15 @@ namespace {
 int run(int argc, char** argv) {
     // Qt's own messages, from the start on, go to the program's log.
     vp::QtLog log("vantopad");
-    QApplication application(argc, argv);
+    // The help, the version and a refusal need no display (a packager's help2man, an ssh
+    // session): they are answered under the offscreen platform, and Qt's own options, which
+    // could name another platform, are kept from the application object.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    const bool onlyAnswers = vp::CommandLine::onlyAnswers(given, QStringLiteral("vantop"));
+    int applicationArgc = onlyAnswers ? 1 : argc;
+    if (onlyAnswers) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(applicationArgc, argv);
     // The name heads the version line; nothing stored is named after it.
     QApplication::setApplicationName("Vantopad");
     QApplication::setApplicationDisplayName("Vantopad");
@@ -49,7 +58,8 @@ int run(int argc, char** argv) {
                                                             "number and call it through the "
                                                             "desktop's tel: handler."),
                                 "vantop");
-    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
+    if (const std::optional<int> status = commandLine.process(
+            onlyAnswers ? vp::CommandLine::withoutQtOptions(given) : QApplication::arguments())) {
         return *status;
     }
 

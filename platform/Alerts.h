@@ -28,6 +28,10 @@ public:
     virtual std::optional<Text> runTextInput(TextView message, TextView defaultButton,
                                              TextView alternateButton, TextView placeholder,
                                              TextView initialText) = 0;
+    // Shows the application's about box, application-modal, and waits: the application's icon,
+    // the message, and under it linkLine with its "%1" a link to url, which opens through the
+    // desktop; one button closes it.
+    virtual void runAbout(TextView message, TextView linkLine, TextView url, TextView button) = 0;
 };
 
 }  // namespace vp

@@ -1,6 +1,7 @@
 // VPDialer: the dialer panel in the system tray.
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 
 #include <optional>
 
@@ -20,7 +21,15 @@
 int main(int argc, char** argv) {
     // Qt's own messages, from the start on, go to the program's log.
     vp::QtLog log("vpdialer");
-    QApplication application(argc, argv);
+    // The help, the version and a refusal need no display (a packager's help2man, an ssh
+    // session): they are answered under the offscreen platform, and Qt's own options, which
+    // could name another platform, are kept from the application object.
+    QStringList given;
+    for (int i = 0; i < argc; ++i) given << QString::fromLocal8Bit(argv[i]);
+    const bool onlyAnswers = vp::CommandLine::onlyAnswers(given, {});
+    int applicationArgc = onlyAnswers ? 1 : argc;
+    if (onlyAnswers) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(applicationArgc, argv);
     // The name is the title of the tray entry; nothing stored is named after it.
     QApplication::setApplicationName("VPDialer");
     QApplication::setApplicationDisplayName("VPDialer");
@@ -33,7 +42,8 @@ int main(int argc, char** argv) {
                                                             "A dialer panel in the system tray: "
                                                             "type a number and call it through "
                                                             "the desktop's tel: handler."));
-    if (const std::optional<int> status = commandLine.process(QApplication::arguments())) {
+    if (const std::optional<int> status = commandLine.process(
+            onlyAnswers ? vp::CommandLine::withoutQtOptions(given) : QApplication::arguments())) {
         return *status;
     }
 

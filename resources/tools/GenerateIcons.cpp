@@ -1,7 +1,7 @@
 // Writes the installed application icons as an icon theme folder: PNG pictures in each size of
 // the hicolor theme, and the scalable and symbolic SVG icons.
 // Usage: GenerateIcons THEME_FOLDER
-//        GenerateIcons --symbolic FILE   (the symbolic tray icon alone)
+//        GenerateIcons --tray FOLDER   (the tray icons alone: symbolic, and as drawn)
 
 #include "resources/tools/IconPainter.h"
 
@@ -42,20 +42,22 @@ bool writePicture(const QDir& theme, const QString& name, const vp::IconPainter:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool symbolicOnly = argc == 3 && qstrcmp(argv[1], "--symbolic") == 0;
-    if (argc != 2 && !symbolicOnly) {
-        std::fprintf(stderr, "Usage: GenerateIcons THEME_FOLDER | --symbolic FILE\n");
+    const bool trayOnly = argc == 3 && qstrcmp(argv[1], "--tray") == 0;
+    if (argc != 2 && !trayOnly) {
+        std::fprintf(stderr, "Usage: GenerateIcons THEME_FOLDER | --tray FOLDER\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const vp::IconPainter painter;
-    if (symbolicOnly) {
-        const QFileInfo file(QString::fromLocal8Bit(argv[2]));
-        return write(file.dir(), QStringLiteral("."), file.fileName(),
-                     vp::IconPainter::svg(painter.symbolicDialerDrawing(), true))
-                   ? 0
-                   : 1;
+    if (trayOnly) {
+        const QDir folder(QString::fromLocal8Bit(argv[2]));
+        const bool written =
+            write(folder, QStringLiteral("."), QStringLiteral("com.vantopad.VPDialer-symbolic.svg"),
+                  vp::IconPainter::svg(painter.symbolicDialerDrawing(), true)) &&
+            write(folder, QStringLiteral("."), QStringLiteral("com.vantopad.VPDialer-tray.svg"),
+                  vp::IconPainter::svg(painter.trayDialerDrawing()));
+        return written ? 0 : 1;
     }
     const QDir theme(QString::fromLocal8Bit(argv[1]));
 

@@ -13,6 +13,9 @@ namespace {
 constexpr qreal kSize = KeypadLayout::iconSize;
 const QColor callGreen(52, 199, 89);
 const QColor callGreenDark(30, 150, 62);
+// Dark enough to stand out 3:1 on a light tray, and under white 5:1.
+const QColor trayGreen(0x1a, 0x73, 0x37);
+const QColor trayRim(0xf6, 0xf6, 0xf4);
 // The colour symbolic icons show where the desktop does not recolour them.
 const QColor symbolicGrey(0xbe, 0xbe, 0xbe);
 
@@ -119,6 +122,16 @@ IconPainter::Drawing IconPainter::dialerDrawing() const {
 IconPainter::Drawing IconPainter::symbolicDialerDrawing() const {
     const QPointF centre(kSize / 2, kSize / 2);
     return {{placed(handsetOutline(), centre, kSize * 0.875), symbolicGrey, symbolicGrey}};
+}
+
+IconPainter::Drawing IconPainter::trayDialerDrawing() const {
+    const QPointF centre(kSize / 2, kSize / 2);
+    const qreal radius = kSize * 0.48;
+    // Thick enough to keep a whole pixel at 16 pixels.
+    const qreal rim = kSize * 0.07;
+    return {{disc(centre, radius), trayRim, trayRim},
+            {disc(centre, radius - rim), trayGreen, trayGreen},
+            {placed(handsetOutline(), centre, (radius - rim) * 1.1), Qt::white, Qt::white}};
 }
 
 QImage IconPainter::applicationIcon(int size) const { return render(applicationDrawing(), size); }

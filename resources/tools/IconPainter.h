@@ -30,6 +30,9 @@ public:
     Drawing dialerDrawing() const;
     // The handset alone, in one colour that the desktop replaces with its own.
     Drawing symbolicDialerDrawing() const;
+    // For trays that show icons as drawn (XEmbed): a dark green disc in a light rim with a white
+    // handset, so that the disc reads on a light tray and the rim and handset on a dark one.
+    Drawing trayDialerDrawing() const;
 
     QImage applicationIcon(int size = KeypadLayout::iconSize) const;
     QImage dialerIcon(int size = KeypadLayout::iconSize) const;

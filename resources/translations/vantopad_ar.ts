@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>هذا النص ليس رقم هاتف.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>لا يوجد على هذا الحاسوب متصفح ويب يستطيع فتح صفحة المتجر. ثبّت متصفحًا يفتح روابط https:‏، مثل Firefox أو Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>تعذّر إجراء المكالمة: تعذّر تشغيل البرنامج الذي يفتح روابط tel:.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>دفتر العناوين الشخصي للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>لم تستجب خدمة دفتر العناوين خلال 5 ثوانٍ</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>خدمة دفتر العناوين لا تعمل</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>توقفت خدمة دفتر العناوين أثناء الحفظ</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>رفضته خدمة دفتر العناوين (%1)</translation>
     </message>
 </context>
 <context>

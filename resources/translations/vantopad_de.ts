@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Dieser Text ist keine Telefonnummer.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Kein Webbrowser auf diesem Computer kann die Store-Seite öffnen. Installieren Sie einen, der https:-Links öffnet, etwa Firefox oder Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Der Anruf konnte nicht aufgebaut werden: Das Programm, das tel:-Links öffnet, ließ sich nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>das persönliche Adressbuch ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>der Adressbuchdienst hat nicht innerhalb von 5 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>der Adressbuchdienst läuft nicht</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>der Adressbuchdienst wurde während des Speicherns beendet</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>der Adressbuchdienst hat ihn abgelehnt (%1)</translation>
     </message>
 </context>
 <context>

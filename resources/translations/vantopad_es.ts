@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Ese texto no es un número de teléfono.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Ningún navegador web de este equipo puede abrir la página en la tienda. Instale uno que abra enlaces https:, como Firefox o Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>No se pudo hacer la llamada: no se pudo iniciar el programa que abre los enlaces tel:.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>la libreta de direcciones personal es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>el servicio de libreta de direcciones no respondió en 5 segundos</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>el servicio de libreta de direcciones no se está ejecutando</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>el servicio de libreta de direcciones se detuvo mientras se guardaba</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>el servicio de libreta de direcciones lo rechazó (%1)</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Ce texte n’est pas un numéro de téléphone.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Aucun navigateur web de cet ordinateur ne peut ouvrir la page dans la boutique. Installez-en un qui ouvre les liens https:, comme Firefox ou Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -115,6 +119,29 @@
     </message>
 </context>
 <context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>le carnet d’adresses personnel est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>le service de carnet d’adresses n’a pas répondu dans les 5 secondes</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>le service de carnet d’adresses n’est pas lancé</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>le service de carnet d’adresses s’est arrêté pendant l’enregistrement</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>le service de carnet d’adresses l’a refusé (%1)</translation>
+    </message>
+</context>
+<context>
     <name>LoginStart</name>
     <message>
         <source>The folder %1 cannot be made.</source>
@@ -122,7 +149,7 @@
     </message>
     <message>
         <source>The file %1 cannot be written (%2).</source>
-        <translation>Impossible d'écrire le fichier %1 (%2).</translation>
+        <translation>Impossible d&apos;écrire le fichier %1 (%2).</translation>
     </message>
     <message>
         <source>The file %1 cannot be removed (%2).</source>
@@ -145,15 +172,15 @@
     </message>
     <message>
         <source>Start at Login</source>
-        <translation>Lancer à l'ouverture de session</translation>
+        <translation>Lancer à l&apos;ouverture de session</translation>
     </message>
     <message>
         <source>Start at Login could not be turned on.</source>
-        <translation>Impossible d'activer « Lancer à l'ouverture de session ».</translation>
+        <translation>Impossible d&apos;activer « Lancer à l&apos;ouverture de session ».</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off.</source>
-        <translation>Impossible de désactiver « Lancer à l'ouverture de session ».</translation>
+        <translation>Impossible de désactiver « Lancer à l&apos;ouverture de session ».</translation>
     </message>
 </context>
 <context>

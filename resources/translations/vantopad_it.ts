@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Questo testo non è un numero di telefono.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Nessun browser web su questo computer può aprire la pagina nel negozio. Installane uno che apra i link https:, come Firefox o Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Impossibile effettuare la chiamata: non è stato possibile avviare il programma che apre i collegamenti tel:.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>la rubrica personale è di sola lettura</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>il servizio della rubrica non ha risposto entro 5 secondi</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>il servizio della rubrica non è in esecuzione</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>il servizio della rubrica si è interrotto durante il salvataggio</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>il servizio della rubrica lo ha rifiutato (%1)</translation>
     </message>
 </context>
 <context>
@@ -145,15 +172,15 @@
     </message>
     <message>
         <source>Start at Login</source>
-        <translation>Avvia all'accesso</translation>
+        <translation>Avvia all&apos;accesso</translation>
     </message>
     <message>
         <source>Start at Login could not be turned on.</source>
-        <translation>Impossibile attivare «Avvia all'accesso».</translation>
+        <translation>Impossibile attivare «Avvia all&apos;accesso».</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off.</source>
-        <translation>Impossibile disattivare «Avvia all'accesso».</translation>
+        <translation>Impossibile disattivare «Avvia all&apos;accesso».</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>このテキストは電話番号ではありません。</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>このコンピューターには、ストアページを開ける Web ブラウザーがありません。https: リンクを開けるブラウザー (Firefox や Chromium など) をインストールしてください。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>発信できませんでした: tel: リンクを開くプログラムを起動できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>個人用アドレス帳は読み取り専用です</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>アドレス帳サービスが 5 秒以内に応答しませんでした</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>アドレス帳サービスが実行されていません</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>保存中にアドレス帳サービスが停止しました</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>アドレス帳サービスが拒否しました (%1)</translation>
     </message>
 </context>
 <context>

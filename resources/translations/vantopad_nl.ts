@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Die tekst is geen telefoonnummer.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Geen enkele webbrowser op deze computer kan de winkelpagina openen. Installeer er een die https:-links opent, zoals Firefox of Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Er kon niet gebeld worden: het programma dat tel:-links opent kon niet worden gestart.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>het persoonlijke adresboek is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>de adresboekdienst heeft niet binnen 5 seconden geantwoord</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>de adresboekdienst draait niet</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>de adresboekdienst is tijdens het opslaan gestopt</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>de adresboekdienst heeft het geweigerd (%1)</translation>
     </message>
 </context>
 <context>
@@ -149,11 +176,11 @@
     </message>
     <message>
         <source>Start at Login could not be turned on.</source>
-        <translation>"Starten bij aanmelden" kon niet worden ingeschakeld.</translation>
+        <translation>&quot;Starten bij aanmelden&quot; kon niet worden ingeschakeld.</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off.</source>
-        <translation>"Starten bij aanmelden" kon niet worden uitgeschakeld.</translation>
+        <translation>&quot;Starten bij aanmelden&quot; kon niet worden uitgeschakeld.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Ten tekst nie jest numerem telefonu.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Żadna przeglądarka na tym komputerze nie może otworzyć strony w sklepie. Zainstaluj taką, która otwiera odnośniki https:, np. Firefox lub Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Nie można nawiązać połączenia: nie udało się uruchomić programu otwierającego odnośniki tel:.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>osobista książka adresowa jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>usługa książki adresowej nie odpowiedziała w ciągu 5 sekund</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>usługa książki adresowej nie jest uruchomiona</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>usługa książki adresowej zatrzymała się podczas zapisywania</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>usługa książki adresowej go odrzuciła (%1)</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Esse texto não é um número de telefone.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Nenhum navegador neste computador consegue abrir a página na loja. Instale um que abra links https:, como o Firefox ou o Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Não foi possível fazer a ligação: o programa que abre links tel: não pôde ser iniciado.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>o catálogo de endereços pessoal é somente leitura</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>o serviço de catálogo de endereços não respondeu em 5 segundos</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>o serviço de catálogo de endereços não está em execução</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>o serviço de catálogo de endereços parou durante o salvamento</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>o serviço de catálogo de endereços o recusou (%1)</translation>
     </message>
 </context>
 <context>
@@ -149,11 +176,11 @@
     </message>
     <message>
         <source>Start at Login could not be turned on.</source>
-        <translation>Não foi possível ativar "Iniciar ao entrar".</translation>
+        <translation>Não foi possível ativar &quot;Iniciar ao entrar&quot;.</translation>
     </message>
     <message>
         <source>Start at Login could not be turned off.</source>
-        <translation>Não foi possível desativar "Iniciar ao entrar".</translation>
+        <translation>Não foi possível desativar &quot;Iniciar ao entrar&quot;.</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>Этот текст — не номер телефона.</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>Ни один браузер на этом компьютере не может открыть страницу в магазине приложений. Установите браузер, который открывает ссылки https:, например Firefox или Chromium.</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>Вызов не выполнен: не удалось запустить программу, открывающую ссылки tel:.</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>личная адресная книга доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>служба адресной книги не ответила в течение 5 секунд</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>служба адресной книги не запущена</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>служба адресной книги остановилась во время сохранения</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>служба адресной книги отклонила его (%1)</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,10 @@
         <source>That text is not a phone number.</source>
         <translation>这段文字不是电话号码。</translation>
     </message>
+    <message>
+        <source>No web browser on this computer can open the store page. Install one that opens https: links, such as Firefox or Chromium.</source>
+        <translation>此计算机上没有能打开商店页面的网页浏览器。请安装一个能打开 https: 链接的浏览器,例如 Firefox 或 Chromium。</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -112,6 +116,29 @@
     <message>
         <source>The call could not be placed: the program that opens tel: links could not be started.</source>
         <translation>无法拨打电话：无法启动打开 tel: 链接的程序。</translation>
+    </message>
+</context>
+<context>
+    <name>EdsAddressBook</name>
+    <message>
+        <source>the personal address book is read-only</source>
+        <translation>个人通讯录为只读</translation>
+    </message>
+    <message>
+        <source>the address book service did not answer within 5 seconds</source>
+        <translation>通讯录服务在 5 秒内没有响应</translation>
+    </message>
+    <message>
+        <source>the address book service is not running</source>
+        <translation>通讯录服务未运行</translation>
+    </message>
+    <message>
+        <source>the address book service stopped while saving</source>
+        <translation>通讯录服务在保存时停止了</translation>
+    </message>
+    <message>
+        <source>the address book service refused it (%1)</source>
+        <translation>通讯录服务拒绝了该联系人（%1）</translation>
     </message>
 </context>
 <context>

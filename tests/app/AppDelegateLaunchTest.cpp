@@ -233,6 +233,27 @@ TEST_F(Launch, TheStorePageOpensOnlyAWebAddressFromTheDocumentElseTheSiteHomePag
     }
 }
 
+TEST_F(Launch, TheStorePageWithoutABrowserSaysWhatToInstall) {
+    const std::string alert =
+        "alert: No web browser on this computer can open the store page. Install one that opens "
+        "https: links, such as Firefox or Chromium. [OK]";
+    fake.hasWebHandler = false;
+    delegate.gotoAppStore(nullptr);
+    EXPECT_EQ(fake.journal, Journal{alert});
+
+    // A browser that is registered but cannot be started says the same, after the attempt.
+    fake.journal.clear();
+    fake.hasWebHandler = true;
+    fake.openSucceeds = false;
+    delegate.gotoAppStore(nullptr);
+    EXPECT_EQ(fake.journal, (Journal{std::string("open: ") + build::kSiteHomePage, alert}));
+
+    fake.journal.clear();
+    fake.openSucceeds = true;
+    delegate.actions().at("gotoAppStore")(nullptr);
+    EXPECT_EQ(fake.journal, Journal{std::string("open: ") + build::kSiteHomePage});
+}
+
 TEST_F(Launch, AFailedFetchKeepsTheStoreAddressItHad) {
     SKIP_WITHOUT_SERVICE();
     publish(R"({"version":"1.0.0","appurl":"https://example.com/store"})");

@@ -125,6 +125,7 @@ struct FakePlatform::Services : Log,
     bool hasHandlerForScheme(const std::string& scheme) override {
         if (scheme == "tel") return fake.hasTelHandler;
         if (scheme == "mailto") return fake.hasMailHandler;
+        if (scheme == "https" || scheme == "http") return fake.hasWebHandler;
         return true;
     }
 
@@ -150,6 +151,12 @@ struct FakePlatform::Services : Log,
         auto answer = fake.textInputAnswers.front();
         fake.textInputAnswers.erase(fake.textInputAnswers.begin());
         return answer;
+    }
+
+    void runAbout(TextView message, TextView linkLine, TextView url, TextView button) override {
+        journal().push_back("about: " + toUtf8(message) + "\n" +
+                            toUtf8(withArgument(linkLine, u"<" + Text(url) + u">")) + " [" +
+                            toUtf8(button) + "]");
     }
 
     bool play(const std::string& path) override {

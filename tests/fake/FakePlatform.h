@@ -165,6 +165,7 @@ public:
     std::map<std::string, std::string> pages;  // URL to body, for answerPendingFetches
     bool hasTelHandler = true;
     bool hasMailHandler = true;
+    bool hasWebHandler = true;      // for https: (and http:)
     bool openSucceeds = true;       // false: the handler could not be started
     bool playSucceeds = true;       // false: the sound player does not take the sound
     std::vector<int> modalAnswers;  // answers of runModal in turn; OK (1000) when none left

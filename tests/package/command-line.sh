@@ -2,7 +2,9 @@
 # Both programs answer --help and --version, and refuse an unknown option or a stray argument
 # with a one-line message and the usage on standard error and status 2, without starting: not
 # even while an instance runs, which a start that went ahead would bring forward (and exit 0).
-# Vantopad takes the vantop:// link the desktop passes it.
+# Vantopad takes the vantop:// link the desktop passes it. The answers need no display: they are
+# given with no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM at all, even when Qt's own options on
+# the command line name a platform.
 #   command-line.sh VANTOPAD VPDIALER VERSION
 set -euo pipefail
 vantopad=$1 vpdialer=$2 version=$3
@@ -23,8 +25,7 @@ trap cleanup EXIT
 
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime"
 export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export QT_QPA_PLATFORM=offscreen
-unset DISPLAY WAYLAND_DISPLAY
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 
@@ -71,6 +72,13 @@ cases() {
   check "$base stray" 2 '' "^$base: Unexpected argument 'stray'\.\$" "$program" stray
   check "$base tel:123" 2 '' "^$base: Unexpected argument 'tel:123'\.\$" "$program" tel:123
   check "$base --version --bogus" 2 '' "^$base: Unknown option 'bogus'\.\$" "$program" --version --bogus
+  # Qt's options are Qt's: taken with one dash or two, with their values, and never refused.
+  check "$base -platform xcb --version" 0 "^$name $version\$" '' "$program" -platform xcb --version
+  check "$base --style=fusion --help" 0 "^Usage: " '' "$program" --style=fusion --help
+  check "$base -reverse -display :9 --bogus" 2 '' "^$base: Unknown option 'bogus'\.\$" \
+    "$program" -reverse -display :9 --bogus
+  check "$base -qwindowtitle stray stray" 2 '' "^$base: Unexpected argument 'stray'\.\$" \
+    "$program" -qwindowtitle stray stray
 }
 
 run_all() {
@@ -83,7 +91,7 @@ run_all() {
 
   # With Vantopad running, a refused command line still exits 2 (it did not hand over), and the
   # accepted forms hand over to the running window and exit 0.
-  "$vantopad" >"$work/primary.log" 2>&1 &
+  QT_QPA_PLATFORM=offscreen "$vantopad" >"$work/primary.log" 2>&1 &
   primary=$!
   # Its launch sequence has ended once it logs this line; it listens from before.
   local tries=0
@@ -95,8 +103,8 @@ run_all() {
   done
   check "vantopad --bogus beside a running one" 2 '' "^vantopad: Unknown option 'bogus'\.\$" "$vantopad" --bogus
   check "vantopad stray beside a running one" 2 '' "^vantopad: Unexpected argument 'stray'\.\$" "$vantopad" stray
-  check "vantopad vantop://x beside a running one" 0 '*' '*' "$vantopad" vantop://x
-  check "vantopad beside a running one" 0 '*' '*' "$vantopad"
+  check "vantopad vantop://x beside a running one" 0 '*' '*' env QT_QPA_PLATFORM=offscreen "$vantopad" vantop://x
+  check "vantopad beside a running one" 0 '*' '*' env QT_QPA_PLATFORM=offscreen "$vantopad"
   kill -0 "$primary" 2>/dev/null || fail "the first Vantopad did not keep running"
 }
 

@@ -15,12 +15,15 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -155,25 +158,108 @@ TEST_F(PanelHostTest, AnAlertInFrontKeepsThePanelShown) {
     EXPECT_TRUE(view.isVisible());
 }
 
-TEST_F(PanelHostTest, TheTrayIconIsTheSymbolicIconByItsThemeName) {
+// Icon search as VPDialer sets it up before its icons are installed: among the resources, after
+// the desktop's theme (hicolor, as on a desktop without one of its own; offscreen has none).
+// Icons are looked up again whenever these change, so they hold to the end of the test.
+struct IconSearch {
+    const QString themeName = QIcon::themeName();
+    const QStringList searchPaths = QIcon::fallbackSearchPaths();
+    IconSearch() {
+        QIcon::setThemeName("hicolor");
+        QIcon::setFallbackSearchPaths(searchPaths + QStringList{":/icons"});
+    }
+    ~IconSearch() {
+        QIcon::setFallbackSearchPaths(searchPaths);
+        QIcon::setThemeName(themeName);
+    }
+};
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(const QColor& colour) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The share of the icon's drawn pixels (half opaque or more) that, laid on the tray's colour,
+// stand out from it by at least 3:1.
+double shareStandingOut(const QImage& icon, const QColor& tray) {
+    QImage laid(icon.size(), QImage::Format_RGB32);
+    laid.fill(tray);
+    QPainter(&laid).drawImage(0, 0, icon);
+    int drawn = 0, standingOut = 0;
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x) {
+            if (icon.pixelColor(x, y).alpha() < 128) continue;
+            ++drawn;
+            if (contrast(laid.pixelColor(x, y), tray) >= 3.0) ++standingOut;
+        }
+    }
+    return drawn == 0 ? 0.0 : double(standingOut) / drawn;
+}
+
+TEST_F(PanelHostTest, TheEmbeddedTrayIconReadsOnLightAndDarkTrays) {
+    IconSearch iconSearch;
+    const QColor light("#DCDAD5"), dark("#2E3436");  // trayer's light tint, Adwaita's dark panel
+    struct Case {
+        PanelHost::TrayKind kind;
+        QColor tray;
+        bool reads;
+    };
+    const Case cases[] = {
+        {PanelHost::TrayKind::embedded, light, true},
+        {PanelHost::TrayKind::embedded, dark, true},
+        // The symbolic grey, as a tray that does not recolour it shows it: what the measure
+        // is for.
+        {PanelHost::TrayKind::statusNotifier, light, false},
+    };
+    for (const Case& c : cases) {
+        for (const int size : {16, 22, 24, 32}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.tray.name().toStdString() << " at " << size
+                         << (c.kind == PanelHost::TrayKind::embedded ? " embedded" : " symbolic"));
+            const QImage icon =
+                PanelHost::trayIconFor(c.kind).pixmap(size).toImage().convertToFormat(
+                    QImage::Format_ARGB32);
+            ASSERT_EQ(icon.width(), size) << "the SVG icon engine (libqt6svg6) is missing";
+            const double share = shareStandingOut(icon, c.tray);
+            if (c.reads) {
+                // Most of it: the disc on a light tray, the rim and the handset on a dark one.
+                EXPECT_GE(share, 0.35);
+            } else {
+                EXPECT_LT(share, 0.05);
+            }
+        }
+    }
+}
+
+TEST_F(PanelHostTest, WithoutAStatusNotifierHostTheTrayShowsTheDrawnIcon) {
+    // The tests run without a session bus, so without a StatusNotifierItem host.
+    if (PanelHost::trayKind() != PanelHost::TrayKind::embedded) {
+        GTEST_SKIP() << "a StatusNotifierItem host is on the session bus";
+    }
+    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
+    const QImage shown = host.trayIcon()->icon().pixmap(22).toImage();
+    const QImage drawn = PanelHost::trayIconFor(PanelHost::TrayKind::embedded).pixmap(22).toImage();
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_EQ(shown, drawn);
+}
+
+TEST_F(PanelHostTest, TheIconForAStatusNotifierHostIsTheSymbolicIconByItsThemeName) {
     // As VPDialer looks it up before its icons are installed: among the resources, after the
     // desktop's theme (hicolor, as on a desktop without one of its own; offscreen has none).
     // Icons are looked up again whenever these change, so they hold to the end of the test.
-    struct IconSearch {
-        const QString themeName = QIcon::themeName();
-        const QStringList searchPaths = QIcon::fallbackSearchPaths();
-        IconSearch() {
-            QIcon::setThemeName("hicolor");
-            QIcon::setFallbackSearchPaths(searchPaths + QStringList{":/icons"});
-        }
-        ~IconSearch() {
-            QIcon::setFallbackSearchPaths(searchPaths);
-            QIcon::setThemeName(themeName);
-        }
-    } iconSearch;
-    PanelHost host(&view, controller, openApp, PanelHost::Presentation::trayPanel);
-    EXPECT_EQ(host.trayIcon()->icon().name(), "com.vantopad.VPDialer-symbolic");
-    const QImage picture = host.trayIcon()->icon().pixmap(22).toImage();
+    IconSearch iconSearch;
+    const QIcon icon = PanelHost::trayIconFor(PanelHost::TrayKind::statusNotifier);
+    EXPECT_EQ(icon.name(), "com.vantopad.VPDialer-symbolic");
+    const QImage picture = icon.pixmap(22).toImage();
     ASSERT_FALSE(picture.isNull()) << "the SVG icon engine (libqt6svg6) is missing";
     // One colour, for the desktop to replace: every drawn pixel is the same grey.
     QSet<QRgb> colours;

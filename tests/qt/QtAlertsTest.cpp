@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTimer>
 #include <QtTest/QTest>
 
@@ -412,6 +415,68 @@ TEST_F(QtAlertsTest, EveryKindHasTheDarkLookAndTheStandardIconOfItsKind) {
     alerts.runTextInput(u"Add Contact", u"Save", u"Cancel", u"Contact Name", u"");
 }
 
+// Catches the URLs the desktop is asked to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+TEST_F(QtAlertsTest, AboutShowsTheApplicationsIconAndTheHomePageAsALinkThatOpens) {
+    // An icon no style draws: a warning, information or question sign cannot pass for it.
+    QPixmap drawn(64, 64);
+    drawn.fill(QColor(0x12, 0xa4, 0x5b));
+    const QIcon before = QApplication::windowIcon();
+    QApplication::setWindowIcon(QIcon(drawn));
+    UrlCatcher catcher;
+    const QString home = "https://example.com/vantopad?a=1&b=<2>";
+    whenModalShows([&](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        ASSERT_NE(box, nullptr);
+        expectDarkLook(box);
+        EXPECT_EQ(box->icon(), QMessageBox::NoIcon);
+        const QImage icon = box->iconPixmap().toImage();
+        ASSERT_FALSE(icon.isNull());
+        EXPECT_EQ(icon.pixelColor(icon.width() / 2, icon.height() / 2), QColor(0x12, 0xa4, 0x5b));
+        EXPECT_EQ(labelsOf(box), QStringList{"OK"});
+
+        auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_TRUE(label->openExternalLinks());
+        EXPECT_TRUE(label->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+        // The texts read as given (escaped, not taken for markup) and the link's target is the
+        // home page exactly.
+        QTextDocument document;
+        document.setHtml(label->text());
+        EXPECT_EQ(document.toPlainText(),
+                  QString("Vantopad 2.0 <beta>\n\nA & B.\nHome page: ") + home);
+        QStringList targets;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QTextCharFormat format = fragment.fragment().charFormat();
+                if (format.isAnchor()) targets << format.anchorHref();
+            }
+        }
+        EXPECT_EQ(targets, QStringList{home});
+
+        // Followed from the keyboard, as a link in a dialog is: it opens through the desktop.
+        label->setFocus();
+        QTest::keyClick(label, Qt::Key_Tab);
+        QTest::keyClick(label, Qt::Key_Return);
+        EXPECT_EQ(catcher.opened, QList<QUrl>{QUrl(home)});
+        if (box->isVisible()) answer(box, click("OK"));
+    });
+    alerts.runAbout(u"Vantopad 2.0 <beta>\n\nA & B.", u"Home page: %1", home.toStdU16String(),
+                    u"OK");
+    QApplication::setWindowIcon(before);
+}
+
 TEST_F(QtAlertsTest, AlertsAreCentredOverTheWindowThatOwnsThem) {
     window.setGeometry(40, 30, 320, 480);
     QApplication::setActiveWindow(&window);
@@ -471,3 +536,5 @@ TEST_F(QtAlertsTest, ANoticeTallerThanTheScreenScrollsWithItsButtonsOnScreen) {
 
 }  // namespace
 }  // namespace vp
+
+#include "QtAlertsTest.moc"

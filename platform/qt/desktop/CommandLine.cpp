@@ -23,27 +23,83 @@ CommandLine::CommandLine(const QString& description, const QString& urlScheme)
     }
 }
 
-std::optional<int> CommandLine::process(const QStringList& arguments) {
-    QString error;
-    if (!parser_.parse(arguments)) {
-        error = parser_.errorText();
-    } else {
-        const QStringList extra = parser_.positionalArguments();
-        for (qsizetype i = 0; i < extra.size() && error.isEmpty(); ++i) {
-            if (i > 0 || !isLink(extra[i])) {
-                error = QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
-                            .arg(extra[i]);
+bool CommandLine::onlyAnswers(const QStringList& rawArguments, const QString& urlScheme) {
+    CommandLine commandLine({}, urlScheme);
+    const QStringList arguments = withoutQtOptions(rawArguments);
+    return !commandLine.refusal(arguments).isEmpty() || commandLine.asksForHelpOrVersion();
+}
+
+QStringList CommandLine::withoutQtOptions(const QStringList& rawArguments) {
+    // QGuiApplication's, QApplication's and the X11 platform's, as their documentation lists
+    // them; Qt takes each with one dash or two, and a value after it or after "=".
+    static const QStringList withValue{"platform",
+                                       "platformpluginpath",
+                                       "platformtheme",
+                                       "plugin",
+                                       "qwindowgeometry",
+                                       "geometry",
+                                       "qwindowtitle",
+                                       "title",
+                                       "qwindowicon",
+                                       "icon",
+                                       "session",
+                                       "display",
+                                       "name",
+                                       "visual",
+                                       "style",
+                                       "stylesheet"};
+    static const QStringList flags{"reverse", "testability", "widgetcount", "dograb", "nograb"};
+    QStringList kept;
+    for (qsizetype i = 0; i < rawArguments.size(); ++i) {
+        const QString& argument = rawArguments[i];
+        if (i == 0 || !argument.startsWith(u'-') || argument == QStringLiteral("--")) {
+            kept << argument;
+            if (argument == QStringLiteral("--") && i > 0) {
+                kept << rawArguments.mid(i + 1);
+                break;
             }
+            continue;
+        }
+        const QString option = argument.mid(argument.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const QString name = option.section(u'=', 0, 0);
+        const bool hasValue = option.contains(u'=');
+        if (name == QStringLiteral("qmljsdebugger") && hasValue) continue;
+        if (flags.contains(name) && !hasValue) continue;
+        if (withValue.contains(name)) {
+            if (!hasValue && i + 1 < rawArguments.size()) ++i;
+            continue;
+        }
+        kept << argument;
+    }
+    return kept;
+}
+
+QString CommandLine::refusal(const QStringList& arguments) {
+    if (!parser_.parse(arguments)) return parser_.errorText();
+    const QStringList extra = parser_.positionalArguments();
+    for (qsizetype i = 0; i < extra.size(); ++i) {
+        if (i > 0 || !isLink(extra[i])) {
+            return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
+                .arg(extra[i]);
         }
     }
+    return {};
+}
+
+bool CommandLine::asksForHelpOrVersion() const {
+    return parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+           parser_.isSet(QStringLiteral("version"));
+}
+
+std::optional<int> CommandLine::process(const QStringList& arguments) {
+    const QString error = refusal(arguments);
     if (!error.isEmpty()) {
         const QString program = QCoreApplication::applicationFilePath().section(u'/', -1);
         std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), qPrintable(error),
                      qPrintable(parser_.helpText()));
         return 2;
     }
-    if (parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
-        parser_.isSet(QStringLiteral("version"))) {
+    if (asksForHelpOrVersion()) {
         // Prints the help (with Qt's own options for --help-all) or the version, and exits 0.
         parser_.process(arguments);
         return 0;

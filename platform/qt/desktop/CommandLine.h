@@ -17,11 +17,22 @@ public:
     // it opens such a link with the program; it carries nothing the program reads.
     CommandLine(const QString& description, const QString& urlScheme = {});
 
+    // Whether the command line as given to main (Qt's options still in it) asks for the help or
+    // the version, or is refused: then it is answered without starting, and so needs no
+    // display. Works before there is an application object.
+    static bool onlyAnswers(const QStringList& rawArguments, const QString& urlScheme = {});
+    // The command line as given to main without the options Qt's application objects take
+    // (-platform NAME, -style=NAME, --reverse, ...).
+    static QStringList withoutQtOptions(const QStringList& rawArguments);
+
     // Nothing when the program should run; otherwise the status it exits with: 0 after the help
     // or the version was printed, 2 for a command line it refuses.
     std::optional<int> process(const QStringList& arguments);
 
 private:
+    // What the parsed arguments hold that the program refuses; empty when it takes them.
+    QString refusal(const QStringList& arguments);
+    bool asksForHelpOrVersion() const;
     bool isLink(const QString& argument) const;
 
     QCommandLineParser parser_;

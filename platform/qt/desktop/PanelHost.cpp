@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -22,6 +25,8 @@ namespace vp {
 namespace {
 
 constexpr int kGapToIcon = 4;
+// The session bus answers at once; a bus that hangs must not hold the start for long.
+constexpr int kBusAnswerTimeoutMs = 1000;
 // A click on the icon that comes this soon after the panel lost focus was the click that took it.
 constexpr qint64 kClickAfterDeactivationMilliseconds = 300;
 
@@ -102,17 +107,38 @@ void PanelHost::setUpTrayPanel() {
     connect(trayMenu_->addAction(QCoreApplication::translate("PanelHost", "Quit")),
             &QAction::triggered, this, [] { QCoreApplication::quit(); });
 
-    // The symbolic icon goes by its theme name, so a StatusNotifierItem host can draw it in the
-    // panel's own colours; the coloured picture stands in where no theme has it. (fromTheme with
-    // a fall-back would take the fall-back: a scalable icon lists no sizes.)
-    QIcon icon = QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"));
-    if (icon.isNull()) icon = QIcon(QStringLiteral(":/images/vpdialer.png"));
-    trayIcon_ = std::make_unique<QSystemTrayIcon>(icon);
+    trayIcon_ = std::make_unique<QSystemTrayIcon>(trayIconFor(trayKind()));
     trayIcon_->setToolTip(
         QCoreApplication::translate("PanelHost", "VPDialer: dial a telephone number"));
     trayIcon_->setContextMenu(trayMenu_.get());
     connect(trayIcon_.get(), &QSystemTrayIcon::activated, this, &PanelHost::iconActivated);
     trayIcon_->show();
+}
+
+PanelHost::TrayKind PanelHost::trayKind() {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) return TrayKind::embedded;
+    QDBusMessage get = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.StatusNotifierWatcher"), QStringLiteral("/StatusNotifierWatcher"),
+        QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+    get << QStringLiteral("org.kde.StatusNotifierWatcher")
+        << QStringLiteral("IsStatusNotifierHostRegistered");
+    const QDBusMessage reply = bus.call(get, QDBus::Block, kBusAnswerTimeoutMs);
+    const bool hostRegistered = reply.type() == QDBusMessage::ReplyMessage &&
+                                !reply.arguments().isEmpty() &&
+                                reply.arguments().first().value<QDBusVariant>().variant().toBool();
+    return hostRegistered ? TrayKind::statusNotifier : TrayKind::embedded;
+}
+
+QIcon PanelHost::trayIconFor(TrayKind kind) {
+    if (kind == TrayKind::statusNotifier) {
+        // By its theme name, so that the host draws it in the panel's own colours; the drawn icon
+        // stands in where no theme has it. (fromTheme with a fall-back would take the fall-back:
+        // a scalable icon lists no sizes.)
+        const QIcon symbolic = QIcon::fromTheme(QStringLiteral("com.vantopad.VPDialer-symbolic"));
+        if (!symbolic.isNull()) return symbolic;
+    }
+    return QIcon(QStringLiteral(":/icons/com.vantopad.VPDialer-tray.svg"));
 }
 
 void PanelHost::setUpWindow() {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMenu>
 #include <QObject>
 #include <QPoint>
@@ -41,6 +42,18 @@ public:
               Presentation presentation = Presentation::automatic,
               LoginStart* loginStart = nullptr);
     ~PanelHost() override;
+
+    // The two kinds of tray Qt's icon can go to.
+    enum class TrayKind {
+        statusNotifier,  // a StatusNotifierItem host, which draws icons in the panel's colours
+        embedded,        // an XEmbed tray, which shows icons as drawn
+    };
+    // The kind Qt's icon goes to: a StatusNotifierItem host where one is registered on the session
+    // bus (Qt looks the same way), else an embedded icon.
+    static TrayKind trayKind();
+    // The symbolic icon by its theme name for a StatusNotifierItem host; for an embedded icon,
+    // one drawn to read on light and dark trays alike.
+    static QIcon trayIconFor(TrayKind kind);
 
     bool usesTray() const { return trayIcon_ != nullptr; }
     QSystemTrayIcon* trayIcon() const { return trayIcon_.get(); }

@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QInputMethod>
 #include <QLabel>
 #include <QLineEdit>
@@ -327,6 +328,28 @@ std::optional<Text> QtAlerts::runTextInput(TextView message, TextView defaultBut
 
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     return field->text().toStdU16String();
+}
+
+void QtAlerts::runAbout(TextView message, TextView linkLine, TextView url, TextView button) {
+    QMessageBox box(ownerWindow());
+    box.setWindowModality(Qt::ApplicationModal);
+    fillMessageBox(box, message, {Text(button)}, QMessageBox::NoIcon);
+    // Rich text only for the link: every given text is escaped, so it still shows as given.
+    const QString link = toQString(url).toHtmlEscaped();
+    box.setTextFormat(Qt::RichText);
+    box.setText(toQString(message).toHtmlEscaped().replace(u'\n', QStringLiteral("<br>")) +
+                QStringLiteral("<br>") +
+                toQString(linkLine).toHtmlEscaped().replace(
+                    QStringLiteral("%1"), QStringLiteral("<a href=\"%1\">%1</a>").arg(link)));
+    // A link in the label opens through QDesktopServices, as the desktop's links do.
+    box.setTextInteractionFlags(Qt::TextBrowserInteraction);
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(true);
+    }
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (!icon.isNull()) box.setIconPixmap(icon.pixmap(kIconSize, kIconSize));
+    centreOverOwner(box);
+    box.exec();
 }
 
 }  // namespace vp

@@ -18,7 +18,8 @@ namespace vp {
 // Every text is shown as plain text, exactly as given; an empty list of buttons shows one "OK".
 // Each one has the programs' dark look (a palette, so the style draws it), sits centred over the
 // window it belongs to (the active window for alerts and prompts) and carries the standard icon
-// of its kind: alerts warn, sheets with one button inform, sheets with a choice and prompts ask.
+// of its kind: alerts warn, sheets with one button inform, sheets with a choice and prompts ask;
+// the about box carries the application's icon and its one link opens through the desktop.
 // A message too tall for the screen scrolls inside its box.
 // Sheets on one window are shown one at a time, in the order they were begun; the sheets of a
 // window destroyed before they end are dropped without calling their end handlers.
@@ -38,6 +39,7 @@ public:
     std::optional<Text> runTextInput(TextView message, TextView defaultButton,
                                      TextView alternateButton, TextView placeholder,
                                      TextView initialText) override;
+    void runAbout(TextView message, TextView linkLine, TextView url, TextView button) override;
 
 private:
     struct PendingSheet {
