@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/desktop/LoginStart.h"
@@ -68,7 +69,8 @@ PanelHost::PanelHost(QWidget* view, WidgetProviding& controller, std::function<v
     : view_(view), controller_(controller), openApp_(std::move(openApp)), loginStart_(loginStart) {
     if (!view_) return;
     const Size preferred = controller_.preferredContentSize();
-    view_->setFixedSize(qRound(preferred.width), qRound(preferred.height));
+    preferred_ = QSize(qRound(preferred.width), qRound(preferred.height));
+    view_->setFixedSize(panelSize(preferred_, availableGeometryAt(QCursor::pos())));
     view_->installEventFilter(this);
     const bool tray = presentation == Presentation::automatic
                           ? QSystemTrayIcon::isSystemTrayAvailable()
@@ -183,6 +185,15 @@ void PanelHost::iconActivated(QSystemTrayIcon::ActivationReason reason) {
     bringForward();
 }
 
+QSize PanelHost::panelSize(QSize preferred, QRect available) {
+    if (preferred.isEmpty() || available.isEmpty()) return preferred;
+    const qreal scale = std::min({qreal(1), qreal(available.width()) / preferred.width(),
+                                  qreal(available.height()) / preferred.height()});
+    if (scale >= 1) return preferred;
+    // Rounded down, so the panel never reaches past the area.
+    return QSize(int(preferred.width() * scale), int(preferred.height() * scale));
+}
+
 QRect PanelHost::panelGeometry(QSize panel, QRect icon, QPoint cursor, QRect available) {
     const QRect anchor = icon.isEmpty() ? QRect(cursor, QSize(1, 1)) : icon;
     const bool upperHalf = available.isEmpty() || anchor.center().y() < available.center().y();
@@ -204,6 +215,7 @@ void PanelHost::placeBesideIcon() {
     const QRect icon = trayIcon_ ? trayIcon_->geometry() : QRect();
     const QPoint cursor = QCursor::pos();
     const QRect available = availableGeometryAt(icon.isEmpty() ? cursor : icon.center());
+    view_->setFixedSize(panelSize(preferred_, available));
     view_->move(panelGeometry(view_->size(), icon, cursor, available).topLeft());
 }
 

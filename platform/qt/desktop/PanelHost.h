@@ -68,6 +68,10 @@ public:
     // when the icon is in the upper half of the screen, else above), else at the cursor; always
     // inside the available area.
     static QRect panelGeometry(QSize panel, QRect icon, QPoint cursor, QRect available);
+    // The panel's size on a screen of this available area: its preferred size, or that size made
+    // smaller with its proportions kept where the area cannot hold it (the panel's content
+    // scales with it).
+    static QSize panelSize(QSize preferred, QRect available);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +87,7 @@ private:
     void changeLoginStart(bool enabled);
 
     QPointer<QWidget> view_;
+    QSize preferred_;  // the controller's size for the panel
     WidgetProviding& controller_;
     std::function<void()> openApp_;
     std::unique_ptr<QMenu> trayMenu_;

@@ -10,11 +10,13 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
 #include "platform/qt/ui/DeferredIconEngine.h"
 #include "platform/qt/ui/LabelFit.h"
+#include "platform/qt/ui/ScaledContent.h"
 
 namespace vp {
 
@@ -156,6 +158,11 @@ void setColour(QPalette& palette, QPalette::ColorRole role, const QColor& colour
     }
 }
 
+// A length of the look for a widget drawn at a scale (ScaledContent).
+int scaled(int length, qreal scale) { return qRound(length * scale); }
+
+int ringWidthAt(qreal scale) { return std::max(1, scaled(kRingWidth, scale)); }
+
 void setPixelSize(QWidget* widget, int pixelSize, int weight) {
     QFont font = widget->font();
     font.setPixelSize(pixelSize);
@@ -221,23 +228,28 @@ void ControlStyle::drawControl(ControlElement element, const QStyleOption* optio
         if (look && button) {
             const bool focused = option->state & State_HasFocus;
             const bool pressed = option->state & State_Sunken;
-            const int margin = focused ? look->focusMargin : look->margin;
+            const qreal scale = ScaledContent::scaleOf(widget);
+            const int ring = ringWidthAt(scale);
+            const int margin = scaled(focused ? look->focusMargin : look->margin, scale);
+            const int radius = scaled(focused ? look->focusRadius : look->radius, scale);
             const QRect area = option->rect.adjusted(margin, margin, -margin, -margin);
             if (look->fill.isValid()) {
-                fillRounded(painter, area, focused ? kRingWidth : 0,
-                            focused ? look->focusRadius : look->radius,
+                fillRounded(painter, area, focused ? ring : 0, radius,
                             pressed ? look->pressedFill : look->fill);
             }
-            if (focused) drawRing(painter, area, kRingWidth, look->focusRadius, kFocusRing);
+            if (focused) drawRing(painter, area, ring, radius, kFocusRing);
             if (look->pixelSize && !button->text.isEmpty()) {
                 int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
                 if (!proxy()->styleHint(SH_UnderlineShortcut, button, widget)) {
                     flags |= Qt::TextHideMnemonic;
                 }
                 // Inside the margin and the ring, where the style sheets put the label.
-                const int contents = focused ? look->focusMargin + kRingWidth : look->margin;
+                const int contents =
+                    focused ? scaled(look->focusMargin, scale) + ring : scaled(look->margin, scale);
                 const QRect label = option->rect.adjusted(contents, contents, -contents, -contents);
-                const LabelFit fit = LabelFit::of(painter->font(), button->text, label, flags);
+                QFont font = painter->font();
+                if (scale != 1) font.setPixelSize(std::max(1, scaled(look->pixelSize, scale)));
+                const LabelFit fit = LabelFit::of(font, button->text, label, flags);
                 painter->save();
                 painter->setFont(fit.font);
                 proxy()->drawItemText(painter, label, fit.flags, button->palette,
@@ -262,9 +274,12 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                                  QPainter* painter, const QWidget* widget) const {
     const QString look = lookOf(widget);
     if (element == PE_PanelLineEdit && look == QLatin1StringView("panelField")) {
-        fillRounded(painter, option->rect, kRingWidth, kPanelFieldRadius, kPanelFieldFill);
+        const qreal scale = ScaledContent::scaleOf(widget);
+        const int ring = ringWidthAt(scale);
+        const int radius = scaled(kPanelFieldRadius, scale);
+        fillRounded(painter, option->rect, ring, radius, kPanelFieldFill);
         if (option->state & State_HasFocus) {
-            drawRing(painter, option->rect, kRingWidth, kPanelFieldRadius, kFocusRing);
+            drawRing(painter, option->rect, ring, radius, kFocusRing);
         }
         return;
     }
@@ -282,8 +297,10 @@ void ControlStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 QRect ControlStyle::subElementRect(SubElement element, const QStyleOption* option,
                                    const QWidget* widget) const {
     if (element == SE_LineEditContents && lookOf(widget) == QLatin1StringView("panelField")) {
-        const int side = kRingWidth + kPanelFieldPadding;
-        return option->rect.adjusted(side, kRingWidth, -side, -kRingWidth);
+        const qreal scale = ScaledContent::scaleOf(widget);
+        const int ring = ringWidthAt(scale);
+        const int side = ring + scaled(kPanelFieldPadding, scale);
+        return option->rect.adjusted(side, ring, -side, -ring);
     }
     return QProxyStyle::subElementRect(element, option, widget);
 }

@@ -3,24 +3,21 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QStyle>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/ui/LineEditArea.h"
+#include "platform/qt/ui/ScaledContent.h"
 
 namespace vp {
 
 namespace {
 
-// QLineEdit's own inner margin on each side, and room for the cursor.
-constexpr int kInnerMargin = 2;
-constexpr int kCursorRoom = 2;
-
-int textWidthOf(const QLineEdit* field) {
-    const QMargins margins = field->textMargins();
-    int width = field->contentsRect().width() - margins.left() - margins.right() -
-                2 * kInnerMargin - kCursorRoom;
-    if (field->hasFrame()) {
-        width -= 2 * field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, field);
-    }
-    return width;
+// The width a line edit needs for a text, as it measures it: its text's natural width and one
+// pixel more (for the cursor at the end), with a pixel to spare for rounding.
+int neededWidth(const QFont& font, const QString& text) {
+    return int(std::ceil(QFontMetricsF(font).horizontalAdvance(text))) + 2;
 }
 
 }  // namespace
@@ -61,12 +58,15 @@ void FittingField::fit() {
     if (ownPixelSize_ <= 0) ownPixelSize_ = field_->font().pixelSize();
     if (ownPixelSize_ > 0) {
         const QString shown = field_->text().isEmpty() ? field_->placeholderText() : field_->text();
-        const int room = textWidthOf(field_);
+        const int room = lineEditArea(field_).width();
+        // In a window drawn smaller or larger, the field's sizes are in proportion.
+        const qreal scale = ScaledContent::scaleOf(field_);
+        const int smallest = std::max(1, qRound(kSmallestPixelSize * scale));
         QFont font = field_->font();
-        int pixelSize = ownPixelSize_;
-        for (; pixelSize > kSmallestPixelSize; --pixelSize) {
+        int pixelSize = std::max(smallest, qRound(ownPixelSize_ * scale));
+        for (; pixelSize > smallest; --pixelSize) {
             font.setPixelSize(pixelSize);
-            if (QFontMetrics(font).horizontalAdvance(shown) <= room) break;
+            if (neededWidth(font, shown) <= room) break;
         }
         if (pixelSize != field_->font().pixelSize()) {
             font.setPixelSize(pixelSize);

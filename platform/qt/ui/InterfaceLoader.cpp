@@ -4,9 +4,11 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMenuBar>
 
 #include "platform/qt/ui/AccessibleContainer.h"
 #include "platform/qt/ui/ControlStyle.h"
+#include "platform/qt/ui/FieldHint.h"
 #include "platform/qt/ui/FittingField.h"
 #include "platform/qt/ui/KeyboardKeys.h"
 #include "platform/qt/ui/PictureLabel.h"
@@ -16,6 +18,7 @@
 #include "platform/qt/ui/QtTextField.h"
 #include "platform/qt/ui/QtView.h"
 #include "platform/qt/ui/QtWindow.h"
+#include "platform/qt/ui/ScaledContent.h"
 #include "ui_VPDialer.h"
 #include "ui_Vantopad.h"
 
@@ -82,7 +85,10 @@ void InterfaceLoader::load(Description description) {
         } else if (auto* lineEdit = qobject_cast<QLineEdit*>(widget)) {
             controls_[name] = std::make_unique<QtTextField>(lineEdit, finder);
             const QString look = lineEdit->property("look").toString();
-            if (look == u"numberField" || look == u"panelField") FittingField::install(lineEdit);
+            if (look == u"numberField" || look == u"panelField") {
+                FittingField::install(lineEdit);
+                FieldHint::install(lineEdit);
+            }
         } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
             controls_[name] = std::make_unique<QtButton>(button, finder);
         } else {
@@ -96,12 +102,28 @@ void InterfaceLoader::load(Description description) {
             tagged_.push_back({view->tag(), view->widget(), control.get()});
         }
     }
+    scaleContent();
     keyboard_ = std::make_unique<KeyboardKeys>(root_.get());
     for (QAction* action : root_->findChildren<QAction*>()) {
         const std::string name = action->objectName().toStdString();
         if (!name.empty() && action->isCheckable()) {
             menuItems_[name] = std::make_unique<QtMenuItem>(action);
         }
+    }
+}
+
+void InterfaceLoader::scaleContent() {
+    // The description places every control for the window's own size: the keypad's below the
+    // menu bar, the panel's in the whole panel.
+    if (auto* mainWindow = qobject_cast<QMainWindow*>(root_.get());
+        mainWindow && mainWindow->centralWidget()) {
+        const int menuBar = mainWindow->menuBar()->sizeHint().height();
+        const QSize natural = mainWindow->minimumSize() - QSize(0, menuBar);
+        if (auto* content = ScaledContent::install(mainWindow->centralWidget(), natural)) {
+            content->fitWindowToScreen();
+        }
+    } else {
+        ScaledContent::install(root_.get(), root_->minimumSize());
     }
 }
 

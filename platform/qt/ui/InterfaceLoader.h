@@ -59,6 +59,8 @@ public:
 
 private:
     View* findByTag(QWidget* within, std::int64_t tag) const;
+    // Lets the content be drawn smaller than the description's size, so it fits any screen.
+    void scaleContent();
 
     std::unique_ptr<QWidget> root_;
     std::unique_ptr<QtWindow> window_;
