@@ -55,7 +55,14 @@ use_throwaway_home() {
   export HOME="$work/home"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
   export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
-  export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$1:/usr/share"
+  # The system's data without its applications: a tel: handler or a browser the machine has
+  # installed (Linphone, KDE Connect, GNOME Calls) must not answer for the test's own.
+  mkdir -p "$work/system-share"
+  local entry
+  for entry in /usr/share/*; do
+    [ "$entry" = /usr/share/applications ] || ln -s "$entry" "$work/system-share/"
+  done
+  export XDG_CONFIG_DIRS="$work/etc" XDG_DATA_DIRS="$1:$work/system-share"
   export XDG_RUNTIME_DIR="$work/runtime"
   # The test's own X display is set once its Xvfb runs; nothing may reach another one before.
   unset XDG_CURRENT_DESKTOP XDG_SESSION_DESKTOP DESKTOP_SESSION KDE_FULL_SESSION \
