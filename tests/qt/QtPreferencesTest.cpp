@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "core/Defaults.h"
 #include "platform/Log.h"
@@ -211,23 +219,178 @@ TEST_F(QtPreferencesTest, AValueTooLargeToReadBackIsRefusedAndTheEarlierOneKept)
     EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(large));
 }
 
-TEST_F(QtPreferencesTest, StaleTemporariesOfKilledWritersAreRemovedByTheNextWrite) {
+// Beside the settings lie the user's own files and other programs' ones; only what this store's
+// writer made and left behind is removed, and only once it is stale.
+TEST_F(QtPreferencesTest, OnlyThisWritersOwnStaleTemporariesAreRemoved) {
     writeRaw(suitePath(), "[General]\nlastNumber=\"1\"\n");
-    const QString stale = suitePath() + ".Ab12Cd";
-    const QString fresh = suitePath() + ".Xy34Zw";
-    const QString other = folder() + "/vantopad.ini.Ab12Cd";
-    for (const QString& path : {stale, fresh, other}) writeRaw(path, "partial");
-    const QDateTime old = QDateTime::currentDateTime().addSecs(-3600);
-    for (const QString& path : {stale, other}) {
+    struct Entry {
+        const char* name;
+        bool old;
+        bool kept;
+    };
+    const std::vector<Entry> entries = {
+        {"com.vantopadDefaults.ini.backup", true, true},
+        {"com.vantopadDefaults.ini.rpmnew", true, true},
+        {"com.vantopadDefaults.ini.notes1", true, true},
+        {"com.vantopadDefaults.ini.Ab12Cd", true, true},  // named as another writer might
+        {"vantopad.ini.notes1", true, true},
+        {".vantopad-com.vantopadDefaults.ini-notes.tmp", true, true},
+        {".vantopad-com.vantopadDefaults.ini-Ab12Cd.tmp", true, false},  // a killed write's
+        {".vantopad-com.vantopadDefaults.ini-Xy34Zw.tmp", false, true},  // perhaps a live write's
+        {".vantopad-vantopad.ini-Ab12Cd.tmp", true, true},  // another store's, left to its writes
+    };
+    const QDateTime hoursAgo = QDateTime::currentDateTime().addSecs(-3 * 3600);
+    for (const Entry& entry : entries) {
+        const QString path = folder() + u'/' + QString::fromLatin1(entry.name);
+        writeRaw(path, "the user's own");
+        if (!entry.old) continue;
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(file.setFileTime(old, QFileDevice::FileModificationTime));
+        ASSERT_TRUE(file.setFileTime(hoursAgo, QFileDevice::FileModificationTime));
     }
-    preferences.suiteNamed(kSharedSuiteName)->setObject(Text(u"2"), kLastNumberKey);
-    EXPECT_FALSE(QFileInfo::exists(stale));
-    EXPECT_TRUE(QFileInfo::exists(fresh));  // perhaps a live writer's
-    EXPECT_TRUE(QFileInfo::exists(other));  // another store's, left to its own writes
-    EXPECT_TRUE(QFileInfo::exists(suitePath() + ".lock"));
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    for (int write = 0; write < 100; ++write) {
+        suite->setObject(Text(u"555-") + fromUtf8(std::to_string(write)), kLastNumberKey);
+    }
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"555-99")));
+    for (const Entry& entry : entries) {
+        const QString path = folder() + u'/' + QString::fromLatin1(entry.name);
+        EXPECT_EQ(QFileInfo::exists(path), entry.kept) << entry.name;
+        if (entry.kept) {
+            EXPECT_EQ(readRaw(path), "the user's own") << entry.name;
+        }
+    }
+    // The writes themselves left nothing behind.
+    QStringList expected = {"com.vantopadDefaults.ini", "com.vantopadDefaults.ini.lock"};
+    for (const Entry& entry : entries) {
+        if (entry.kept) expected << QString::fromLatin1(entry.name);
+    }
+    expected.sort();
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+    EXPECT_TRUE(log.lines.empty());
+}
+
+// A settings file linked in from elsewhere is written where it is, and keeps its permissions.
+TEST_F(QtPreferencesTest, ALinkedFileIsWrittenWhereItIsWithItsPermissions) {
+    const QString elsewhere = directory.path() + "/dotfiles/defaults.ini";
+    QDir().mkpath(directory.path() + "/dotfiles");
+    writeRaw(elsewhere, "[General]\nlastNumber=\"1\"\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(elsewhere).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(elsewhere, suitePath()));
+
+    preferences.suiteNamed(kSharedSuiteName)->setObject(Text(u"555"), kLastNumberKey);
+    EXPECT_TRUE(QFileInfo(suitePath()).isSymLink());
+    EXPECT_EQ(readRaw(elsewhere), "[General]\nlastNumber=\"555\"\n");
+    struct stat status {};
+    ASSERT_EQ(::stat(QFile::encodeName(elsewhere).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(QDir(directory.path() + "/dotfiles").entryList(QDir::Files | QDir::Hidden),
+              QStringList{"defaults.ini"});
+}
+
+// Another process holding the store's lock, as flock(1) holds it: until its input is closed.
+class LockHolder {
+public:
+    explicit LockHolder(const QString& lockPath) {
+        if (QStandardPaths::findExecutable("flock").isEmpty()) {
+            why = "flock(1) from util-linux is missing";
+            return;
+        }
+        process_.start("flock", {"--exclusive", lockPath, "sh", "-c", "echo held; exec cat"});
+        if (!process_.waitForReadyRead(20000) || process_.readLine() != "held\n") {
+            why = "flock(1) did not take the lock";
+        }
+    }
+    ~LockHolder() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(20000);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+    bool held() const { return why.empty(); }
+    // Whether it let go of the lock.
+    bool release() {
+        process_.closeWriteChannel();
+        return process_.waitForFinished(20000) && process_.exitCode() == 0;
+    }
+
+    std::string why;
+
+private:
+    QProcess process_;
+};
+
+TEST_F(QtPreferencesTest, ALockHeldElsewhereFailsTheWriteAndKeepsTheFileWhole) {
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    suite->setObject(Text(u"555-123-4567"), kLastNumberKey);
+    const QByteArray before = readRaw(suitePath());
+    LockHolder holder(suitePath() + ".lock");
+    if (!holder.held()) GTEST_SKIP() << holder.why;
+
+    suite->setObject(Text(u"777-000-1111"), kLastNumberKey);
+    EXPECT_EQ(readRaw(suitePath()), before);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"555-123-4567")));
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines[0], "Preferences not saved to " + suitePath().toStdString() +
+                                ": another process holds its lock");
+
+    // Once it lets go, writes are saved again.
+    ASSERT_TRUE(holder.release());
+    suite->setObject(Text(u"777-000-1111"), kLastNumberKey);
+    EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"777-000-1111")));
+    EXPECT_EQ(log.lines.size(), 1u);
+}
+
+// The system call a thread of this process is in, as /proc shows it; -1 when it cannot be told.
+long systemCallOf(pid_t thread) {
+    QFile file(QStringLiteral("/proc/self/task/%1/syscall").arg(thread));
+    if (!file.open(QIODevice::ReadOnly)) return -1;
+    bool ok = false;
+    const long call = file.readAll().split(' ').front().trimmed().toLong(&ok);
+    return ok ? call : -1;
+}
+
+TEST_F(QtPreferencesTest, ALockLetGoWithinTheWaitIsWaitedForAndTheWriteSaved) {
+    if (systemCallOf(static_cast<pid_t>(::gettid())) < 0) {
+        GTEST_SKIP() << "/proc/self/task/*/syscall cannot be read here";
+    }
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    suite->setObject(Text(u"555-123-4567"), kLastNumberKey);
+    // The release must come well inside the write's wait for the round to count; a machine too
+    // busy for that gets more rounds.
+    constexpr int kRounds = 5;
+    constexpr auto kWellInside = std::chrono::milliseconds(60);
+    int counted = 0;
+    for (int round = 0; round < kRounds && counted == 0; ++round) {
+        LockHolder holder(suitePath() + ".lock");
+        if (!holder.held()) GTEST_SKIP() << holder.why;
+        const Text value = Text(u"777-000-111") + fromUtf8(std::to_string(round));
+        std::atomic<pid_t> writer{0};
+        std::chrono::steady_clock::time_point started;
+        std::thread write([&] {
+            started = std::chrono::steady_clock::now();
+            writer = static_cast<pid_t>(::gettid());
+            suite->setObject(value, kLastNumberKey);
+        });
+        // Let go only once the write has found the lock taken and waits for it.
+        const QDeadlineTimer patience(20000);
+        while (!patience.hasExpired() &&
+               (writer == 0 || systemCallOf(writer) != SYS_clock_nanosleep)) {
+            std::this_thread::yield();
+        }
+        const bool waiting = !patience.hasExpired();
+        const bool released = holder.release();
+        const auto releasedAfter = std::chrono::steady_clock::now() - started;
+        write.join();
+        ASSERT_TRUE(waiting && released) << "the write never waited for the lock";
+        if (releasedAfter > kWellInside) continue;
+        ++counted;
+        EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(value));
+        EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+    }
+    if (counted == 0) GTEST_SKIP() << "the machine was too busy to let go of the lock in time";
 }
 
 TEST_F(QtPreferencesTest, AFullDiskKeepsTheEarlierFileWholeAndSaysSo) {

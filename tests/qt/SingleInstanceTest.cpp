@@ -94,6 +94,8 @@ public:
     }
 
     bool finished() { return process_.waitForFinished(waitMilliseconds); }
+    // What it wrote to its error output so far; all of it once it has ended.
+    QByteArray errorOutput() { return process_.readAllStandardError(); }
     qint64 pid() const { return process_.processId(); }
 
     // As a crash would end it: no clean-up runs.
@@ -214,6 +216,27 @@ TEST_P(SingleInstanceMeeting, ANewStartBecomesFirstAtOnceAfterTheFirstCrashed) {
     const auto later = probe(testId());
     EXPECT_EQ(later->nextLine(), "secondary");
     EXPECT_EQ(next->nextLine(), "activated");
+}
+
+// A first instance that is stopped (SIGSTOP) still holds its name and its socket, and the kernel
+// even accepts connections for it: a later start must not wait on it for ever, nor exit as if
+// it had been answered.
+TEST_P(SingleInstanceMeeting, AStartRunsOnItsOwnWhenTheFirstIsStopped) {
+    const auto first = probe(testId());
+    ASSERT_EQ(first->nextLine(), "primary");
+    ASSERT_EQ(::kill(static_cast<pid_t>(first->pid()), SIGSTOP), 0);
+
+    const auto second = probe(testId());
+    EXPECT_EQ(second->nextLine(), "primary");
+    second->kill();
+    EXPECT_TRUE(second->errorOutput().contains("this start runs on its own"));
+
+    // Woken again, the first is still the one a start hands over to.
+    ASSERT_EQ(::kill(static_cast<pid_t>(first->pid()), SIGCONT), 0);
+    const auto third = probe(testId());
+    EXPECT_EQ(third->nextLine(), "secondary");
+    EXPECT_TRUE(third->finished());
+    EXPECT_EQ(first->nextLine(), "activated");
 }
 
 TEST_P(SingleInstanceMeeting, AnotherUserSquattingEveryPlaceChangesNothing) {

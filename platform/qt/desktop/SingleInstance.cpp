@@ -13,6 +13,7 @@
 #include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalSocket>
 #include <QThread>
@@ -27,7 +28,8 @@ namespace vp {
 namespace {
 
 const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
-// A running instance answers at once; one that does not within this is taken as gone astray.
+// A running instance answers at once; one that does not within this is taken as gone astray,
+// over the session bus and over the socket alike.
 constexpr int kActivateWaitMilliseconds = 3000;
 constexpr int kConnectAndWriteWaitMilliseconds = 1000;
 // The first start listens right after it takes the lock; a later start waits this long for it.
@@ -36,6 +38,7 @@ constexpr int kListenWaitMilliseconds = 2000;
 constexpr int kRequestWaitMilliseconds = 5000;
 constexpr qint64 kMaxRequestLength = 64;
 const QByteArray kComeForwardRequest = QByteArrayLiteral("activate\n");
+const QByteArray kAcknowledgement = QByteArrayLiteral("coming\n");
 
 // "com.vantopad.Vantopad" is served at "/com/vantopad/Vantopad", as the desktop looks for it.
 QString objectPathOf(QString applicationId) {
@@ -57,15 +60,32 @@ bool isSameUser(const QLocalSocket& socket) {
     return peer.uid == geteuid();
 }
 
-bool askToComeForward(const QString& socketPath) {
+enum class Handover { notListening, handedOver, unanswered };
+
+// Asks the instance listening at socketPath to come forward and waits, events flowing so that an
+// instance in this very process can answer, until it acknowledges. A frozen instance still has
+// its connections accepted by the kernel: only the acknowledgement tells it is alive.
+Handover askToComeForward(const QString& socketPath) {
     QLocalSocket socket;
     socket.connectToServer(socketPath);
-    if (!socket.waitForConnected(kConnectAndWriteWaitMilliseconds)) return false;
-    if (!isSameUser(socket)) return false;
+    if (!socket.waitForConnected(kConnectAndWriteWaitMilliseconds)) return Handover::notListening;
+    if (!isSameUser(socket)) return Handover::notListening;
     socket.write(kComeForwardRequest);
-    if (!socket.waitForBytesWritten(kConnectAndWriteWaitMilliseconds)) return false;
-    socket.disconnectFromServer();
-    return true;
+    QEventLoop loop;
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    giveUp.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&giveUp, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QLocalSocket::readyRead, &loop, [&] {
+        if (socket.canReadLine() || socket.bytesAvailable() >= kMaxRequestLength) loop.quit();
+    });
+    QObject::connect(&socket, &QLocalSocket::disconnected, &loop, &QEventLoop::quit);
+    giveUp.start(kActivateWaitMilliseconds);
+    if (!socket.canReadLine()) loop.exec();
+    const bool acknowledged =
+        socket.canReadLine() && socket.readLine(kMaxRequestLength) == kAcknowledgement;
+    socket.abort();
+    return acknowledged ? Handover::handedOver : Handover::unanswered;
 }
 
 void drop(QLocalSocket* connection) {
@@ -173,7 +193,18 @@ SingleInstance::Outcome SingleInstance::tryTheSocket() {
     if (lockError != EWOULDBLOCK) return Outcome::unavailable;
     const QDeadlineTimer deadline(kListenWaitMilliseconds);
     do {
-        if (askToComeForward(socketPath)) return Outcome::secondary;
+        switch (askToComeForward(socketPath)) {
+            case Handover::handedOver:
+                return Outcome::secondary;
+            case Handover::unanswered:
+                qWarning(
+                    "The running %s did not acknowledge the request within %d ms (stopped or "
+                    "hung); this start runs on its own.",
+                    qPrintable(applicationId_), kActivateWaitMilliseconds);
+                return Outcome::unavailable;
+            case Handover::notListening:
+                break;
+        }
         QThread::msleep(50);
     } while (!deadline.hasExpired());
     qWarning("The running %s did not answer; this start runs on its own.",
@@ -236,9 +267,16 @@ void SingleInstance::acceptConnections() {
 
 void SingleInstance::readRequest(QLocalSocket* connection) {
     if (connection->canReadLine()) {
-        const bool activate = connection->readLine(kMaxRequestLength) == kComeForwardRequest;
-        drop(connection);
-        if (activate) emit activationRequested();
+        if (connection->readLine(kMaxRequestLength) != kComeForwardRequest) {
+            drop(connection);
+            return;
+        }
+        // Acknowledged before anything else is done, so the later start can exit at once; the
+        // answer is sent before the connection closes, and nothing more is read from it.
+        disconnect(connection, &QLocalSocket::readyRead, this, nullptr);
+        connection->write(kAcknowledgement);
+        connection->disconnectFromServer();
+        emit activationRequested();
     } else if (connection->bytesAvailable() >= kMaxRequestLength) {
         drop(connection);
     }

@@ -33,9 +33,9 @@ public:
     ~SingleInstance() override;
 
     // True when this process is the first and runs on (also, as a fall-back, when the running
-    // instance cannot be reached or there is no private place for the socket). False when a
-    // running instance was asked to come forward: the caller should then exit. Every wait is
-    // bounded.
+    // instance cannot be reached, does not acknowledge the request within 3 s, or there is no
+    // private place for the socket). False when a running instance acknowledged the request to
+    // come forward: the caller should then exit. Every wait is bounded.
     bool tryBecomePrimary();
 
     // The folder for the fall-back socket: $XDG_RUNTIME_DIR when it is a folder of this user

@@ -9,11 +9,12 @@
 #include <cstring>
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QThread>
 #include <optional>
@@ -24,8 +25,14 @@ namespace vp {
 namespace {
 
 constexpr qint64 kLargestFile = 1 << 20;
-constexpr int kLockAttempts = 400;  // 5 ms apart: two seconds at most
+// The longest a write waits for another process's lock on the main thread.
+constexpr int kLockWaitMilliseconds = 100;
+constexpr int kLockRetryMilliseconds = 5;
 constexpr qint64 kStaleTemporarySeconds = 60;
+constexpr char kTemporaryPrefix[] = ".vantopad-";
+constexpr char kTemporarySuffix[] = ".tmp";
+constexpr int kTemporaryRandomLength = 6;
+constexpr int kTemporaryNameTries = 16;
 
 enum class FileState { Missing, Text, Damaged, Unreadable };
 
@@ -182,19 +189,23 @@ std::optional<PreferenceValue> decodedValue(const QByteArray& line) {
     return PreferenceValue(fromUtf8(raw.toStdString()));
 }
 
-// Holds an advisory lock on a file beside the store for one read-modify-write.
+// Holds an advisory lock on a file beside the store for one read-modify-write. Another process
+// holding it is waited for only briefly: the caller is the user's window.
 class WriteLock {
 public:
     explicit WriteLock(const QString& storePath) {
         const QByteArray lockPath = QFile::encodeName(storePath + ".lock");
         fd_ = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
+        // Without a lock file (a read-only folder) the write goes ahead and fails on its own.
         if (fd_ < 0) return;
-        for (int attempt = 0; attempt < kLockAttempts; ++attempt) {
+        const QDeadlineTimer deadline(kLockWaitMilliseconds);
+        for (;;) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-            QThread::msleep(5);
+            if (errno != EWOULDBLOCK && errno != EINTR) return;
+            if (deadline.hasExpired()) break;
+            QThread::msleep(kLockRetryMilliseconds);
         }
-        // Another process holds the lock for far too long; write all the same rather than lose
-        // the value.
+        heldElsewhere_ = true;
     }
     ~WriteLock() {
         if (fd_ >= 0) ::close(fd_);
@@ -202,22 +213,116 @@ public:
     WriteLock(const WriteLock&) = delete;
     WriteLock& operator=(const WriteLock&) = delete;
 
+    // Another process still held the lock when the wait was over.
+    bool heldElsewhere() const { return heldElsewhere_; }
+
 private:
     int fd_ = -1;
+    bool heldElsewhere_ = false;
 };
 
-// Removes what writers killed half-way left behind: the save file's temporaries, named after the
-// store with six more characters. Runs under the write lock, so no live writer is using one; the
-// age check spares a writer that went ahead without the lock.
-void removeStaleTemporaries(const QString& storePath) {
+// The file a write replaces: the store's own, or where it links to, so that a settings file kept
+// elsewhere and linked in stays where it is.
+QString writtenPath(const QString& storePath) {
     const QFileInfo store(storePath);
-    static const QRegularExpression suffix("^\\.[A-Za-z0-9]{6}$");
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleTemporarySeconds);
-    const QDir folder = store.absoluteDir();
-    for (const QFileInfo& entry :
-         folder.entryInfoList({store.fileName() + ".??????"}, QDir::Files | QDir::Hidden)) {
-        if (!suffix.match(entry.fileName().mid(store.fileName().size())).hasMatch()) continue;
-        if (entry.lastModified().toUTC() < staleBefore) QFile::remove(entry.absoluteFilePath());
+    if (!store.isSymLink()) return storePath;
+    const QString target = store.canonicalFilePath();
+    return target.isEmpty() ? store.symLinkTarget() : target;
+}
+
+// A temporary of this store's writer is named ".vantopad-<file name>-<random>.tmp", beside the
+// file it replaces: a name no other program and no user gives a file.
+QString temporaryPrefix(const QString& fileName) {
+    return QStringLiteral("%1%2-").arg(QString::fromLatin1(kTemporaryPrefix), fileName);
+}
+
+QString temporaryPath(const QFileInfo& target) {
+    static constexpr char kCharacters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QString name = temporaryPrefix(target.fileName());
+    for (int i = 0; i < kTemporaryRandomLength; ++i) {
+        name += QChar::fromLatin1(kCharacters[QRandomGenerator::global()->bounded(62)]);
+    }
+    return target.absolutePath() + u'/' + name + QString::fromLatin1(kTemporarySuffix);
+}
+
+QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote =
+            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) return false;
+        done += wrote;
+    }
+    return true;
+}
+
+// Replaces the file at path with bytes: a temporary of this writer's own beside it is written
+// and synced, given the earlier file's permissions, then renamed over it, so a reader sees the
+// whole earlier file or the whole new one. Empty on success, else why it failed; the earlier file
+// is then untouched and the temporary gone.
+QString replaceFile(const QString& path, const QByteArray& bytes) {
+    const QFileInfo target(path);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < kTemporaryNameTries && fd < 0; ++attempt) {
+        temporary = QFile::encodeName(temporaryPath(target));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return errorText(errno);
+    struct stat earlier {};
+    const QByteArray name = QFile::encodeName(path);
+    bool ok = writeAll(fd, bytes);
+    if (ok && ::stat(name.constData(), &earlier) == 0) {
+        ok = ::fchmod(fd, earlier.st_mode & 07777) == 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && ::rename(temporary.constData(), name.constData()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return errorText(error);
+    }
+    return {};
+}
+
+// Removes what this store's writers killed half-way left behind: their own temporaries, no other
+// file. Runs under the write lock, so no live writer is using one; the age check spares a writer
+// that went ahead without the lock.
+void removeStaleTemporaries(const QString& path) {
+    const QFileInfo target(path);
+    const QString prefix = temporaryPrefix(target.fileName());
+    static const QRegularExpression random(
+        QStringLiteral("^[A-Za-z0-9]{%1}%2$")
+            .arg(kTemporaryRandomLength)
+            .arg(QRegularExpression::escape(QString::fromLatin1(kTemporarySuffix))));
+    const qint64 staleBefore = QDateTime::currentSecsSinceEpoch() - kStaleTemporarySeconds;
+    const QDir folder = target.absoluteDir();
+    const QFileInfoList candidates =
+        folder.entryInfoList({prefix + u'*' + QString::fromLatin1(kTemporarySuffix)},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& entry : candidates) {
+        if (!random.match(entry.fileName().mid(prefix.size())).hasMatch()) continue;
+        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
+        struct stat status {};
+        // Looked at again without following links, just before the removal.
+        if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            status.st_uid != ::geteuid()) {
+            continue;
+        }
+        if (status.st_mtim.tv_sec < staleBefore) ::unlink(name.constData());
     }
 }
 
@@ -254,7 +359,12 @@ void IniPreferenceStore::setObject(const PreferenceValue& value, const std::stri
         return;
     }
     WriteLock lock(filePath_);
-    removeStaleTemporaries(filePath_);
+    if (lock.heldElsewhere()) {
+        reportFailure(QStringLiteral("another process holds its lock"));
+        return;
+    }
+    const QString target = writtenPath(filePath_);
+    removeStaleTemporaries(target);
 
     FileContents contents = readFile(filePath_);
     if (contents.state == FileState::Unreadable) {
@@ -290,28 +400,16 @@ void IniPreferenceStore::setObject(const PreferenceValue& value, const std::stri
     }
 
     if (damaged) {
-        const QString keptAs = filePath_ + ".damaged-" +
-                               QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
-        if (!QFile::rename(filePath_, keptAs)) {
+        const QString keptAs =
+            target + ".damaged-" + QDateTime::currentDateTimeUtc().toString("yyyyMMddTHHmmsszzz");
+        if (!QFile::rename(target, keptAs)) {
             reportFailure(QStringLiteral("the damaged file cannot be moved aside"));
             return;
         }
     }
 
-    // The earlier file is replaced only once the whole new one is on disk.
-    QSaveFile file(filePath_);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(file.errorString());
-        return;
-    }
-    if (file.write(bytes) != bytes.size() || !file.flush() ||
-        file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        reportFailure(why);
-        return;
-    }
-    if (!file.commit()) reportFailure(file.errorString());
+    const QString why = replaceFile(target, bytes);
+    if (!why.isEmpty()) reportFailure(why);
 }
 
 }  // namespace vp
