@@ -31,7 +31,6 @@ private:
     int longest_;
     // The text before the user's current edit, to go back to when the edit is refused.
     QString accepted_;
-    int acceptedCursor_ = 0;
     bool refusing_ = false;
 };
 
