@@ -6,6 +6,50 @@ namespace vp {
 
 namespace {
 
+// Deeper than any version document; a document nested deeper is refused as soon as the parser
+// reaches that depth, so a 1 MB document of "[[[[..." costs a few hundred bytes of reading.
+constexpr std::size_t kDeepestNesting = 64;
+
+// nlohmann's own document builder, stopped at kDeepestNesting.
+class DepthLimitedBuilder {
+public:
+    using Json = nlohmann::json;
+    explicit DepthLimitedBuilder(Json& document) : builder_(document, false) {}
+
+    bool null() { return builder_.null(); }
+    bool boolean(bool value) { return builder_.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return builder_.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return builder_.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return builder_.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return builder_.string(value); }
+    bool binary(Json::binary_t& value) { return builder_.binary(value); }
+    bool start_object(std::size_t elements) {
+        return ++depth_ <= kDeepestNesting && builder_.start_object(elements);
+    }
+    bool key(Json::string_t& value) { return builder_.key(value); }
+    bool end_object() {
+        --depth_;
+        return builder_.end_object();
+    }
+    bool start_array(std::size_t elements) {
+        return ++depth_ <= kDeepestNesting && builder_.start_array(elements);
+    }
+    bool end_array() {
+        --depth_;
+        return builder_.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token,
+                     const nlohmann::detail::exception& error) {
+        return builder_.parse_error(position, token, error);
+    }
+
+private:
+    nlohmann::detail::json_sax_dom_parser<Json> builder_;
+    std::size_t depth_ = 0;
+};
+
 std::optional<Text> stringAt(const nlohmann::json& object, const char* key) {
     const auto found = object.find(key);
     if (found == object.end() || !found->is_string()) return std::nullopt;
@@ -50,8 +94,9 @@ Text shownNotes(TextView whatsnew) {
 
 std::optional<VersionDocument> parseVersionDocument(const std::optional<std::string>& body) {
     if (!body) return std::nullopt;
-    const nlohmann::json document = nlohmann::json::parse(*body, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) return std::nullopt;
+    nlohmann::json document;
+    DepthLimitedBuilder builder(document);
+    if (!nlohmann::json::sax_parse(*body, &builder) || !document.is_object()) return std::nullopt;
     return VersionDocument{stringAt(document, "version"), stringAt(document, "whatsnew"),
                            stringAt(document, "appurl")};
 }

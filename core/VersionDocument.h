@@ -16,7 +16,8 @@ struct VersionDocument {
     std::optional<Text> appurl;
 };
 
-// The document in a fetched body; nothing when there is no body or it is not a JSON object.
+// The document in a fetched body; nothing when there is no body, it is not a JSON object, or it
+// is nested more than 64 levels deep.
 std::optional<VersionDocument> parseVersionDocument(const std::optional<std::string>& body);
 
 // How much of "whatsnew" the update notice shows, so a huge text cannot stall the window or

@@ -47,6 +47,9 @@ public:
     virtual ~TextFieldDelegate() = default;
     // Sent after each edit by the user; the object is the field whose text changed.
     virtual void controlTextDidChange(TextField& object) = 0;
+    // Sent when the user's insertion would have made the text longer than the field takes: the
+    // insertion is refused whole and the text is as it was.
+    virtual void controlTextWasRefused(TextField& /*object*/) {}
 };
 
 class TextField : public virtual View {

@@ -43,6 +43,15 @@ void TodayViewController::controlTextDidChange(TextField& object) {
     updateFieldAfterEdit(numTextField, object, platform_.letters, platform_.locale, platform_.log);
 }
 
+void TodayViewController::controlTextWasRefused(TextField& object) {
+    if (&object != numTextField) return;
+    Translations& translations = platform_.translations;
+    // The same alert as Vantopad's paste of a text that long.
+    platform_.alerts.runModal(
+        translations.translate("AppDelegate", "That text is too long to be a phone number."),
+        {translations.translate("AppDelegate", "OK")});
+}
+
 void TodayViewController::call(View* /*sender*/) {
     platform_.log.log(u"Call ran");
     const Text text = numTextField ? numTextField->stringValue() : Text();

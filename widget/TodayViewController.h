@@ -24,6 +24,7 @@ public:
         std::function<void(WidgetUpdateResult)> completionHandler) override;
     Size preferredContentSize() const override { return {320, 150}; }
     void controlTextDidChange(TextField& object) override;
+    void controlTextWasRefused(TextField& object) override;
 
     void call(View* sender);
     void returnAction(View* sender);  // "return:" in the panel's description

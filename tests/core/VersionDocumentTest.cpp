@@ -75,5 +75,38 @@ TEST(VersionDocument, ReadsTheThreeStringsAndNothingElse) {
     EXPECT_FALSE(parseVersionDocument(std::string("[1]")));
 }
 
+// A document nested too deep is refused as an invalid one is; a normal one, and one nested
+// just within the limit, are still read.
+TEST(VersionDocument, ADocumentNestedTooDeepIsAbsent) {
+    const auto nested = [](std::size_t depth, const std::string& open, const std::string& close) {
+        std::string text = R"({"version":"2.0","x":)";
+        for (std::size_t i = 1; i < depth; ++i) text += open;
+        text += "1";
+        for (std::size_t i = 1; i < depth; ++i) text += close;
+        return text + "}";
+    };
+    struct Case {
+        const char* name;
+        std::string body;
+        bool read;
+    };
+    const Case cases[] = {
+        {"64 levels of arrays", nested(64, "[", "]"), true},
+        {"65 levels of arrays", nested(65, "[", "]"), false},
+        {"65 levels of objects", nested(65, R"({"a":)", "}"), false},
+        {"520,000 levels, 1 MB", nested(520000, "[", "]"), false},
+        {"520,000 levels never closed", std::string(R"({"x":)") + std::string(520000, '['), false},
+        {"deep but invalid", nested(100, "[", ""), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto document = parseVersionDocument(c.body);
+        EXPECT_EQ(bool(document), c.read);
+        if (document) {
+            EXPECT_EQ(document->version, std::optional<Text>(u"2.0"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vp

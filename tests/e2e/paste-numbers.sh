@@ -27,10 +27,11 @@ use_throwaway_home "$(dirname "$(dirname "$vantopad")")/share"
 register_tel_recorder
 start_xvfb
 
-# Puts the text on the clipboard, held by a process of the test's own until the next one.
+# Puts the text on the clipboard, held by a process of the test's own until the next one;
+# "--file PATH" puts the file's text there.
 take_clipboard() {
   if [ -f "$work/owner.pid" ]; then stop "$(cat "$work/owner.pid")"; fi
-  "$owner" "$1" >"$work/owner.out" 2>"$work/owner.log" &
+  "$owner" "$@" >"$work/owner.out" 2>"$work/owner.log" &
   echo $! >"$work/owner.pid"
   wait_for 10 grep -qx ready "$work/owner.out" || fail "the clipboard could not be taken"
 }
@@ -71,5 +72,19 @@ paste_and_call "$(vpdialer_window)" "٥٥٥١٢٣٤٥٦٧"
 expect_dialled 3 "tel:555-123-4567"
 paste_and_call "$(vpdialer_window)" "Call Ева 555"
 expect_dialled 4 "tel:255-555"
+
+# 10 MiB of digits: the field refuses them whole at once, with Vantopad's alert (a second VPDialer
+# window), and is left as it was, so the number pasted after it is called alone.
+head -c $((10 * 1024 * 1024)) /dev/zero | tr '\0' '7' >"$work/huge"
+take_clipboard --file "$work/huge"
+xdotool windowfocus --sync "$(vpdialer_window)"
+xdotool key ctrl+v
+alert_shown() { [ "$(xdotool search --onlyvisible --class vpdialer 2>/dev/null | wc -l)" -ge 2 ]; }
+wait_for 20 alert_shown || fail "VPDialer showed no alert for a 10 MiB paste"
+xdotool key Return
+alert_gone() { ! alert_shown; }
+wait_for 10 alert_gone || fail "the alert for a 10 MiB paste did not close"
+paste_and_call "$(vpdialer_window)" "5551234"
+expect_dialled 5 "tel:555-1234"
 
 echo "paste-numbers: passed"

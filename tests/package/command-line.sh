@@ -89,6 +89,21 @@ run_all() {
     "$vantopad" vantop:// vantop://
   check "vantopad --help names the link" 0 'vantop://' '' "$vantopad" --help
 
+  # What comes from outside is written escaped, as the log writes it, and cut: no escape sequence
+  # reaches the terminal and no argument fills it. A link over 64 KiB is refused as such.
+  local long_link long_stray
+  long_link="vantop://$(head -c $((120 * 1024)) /dev/zero | tr '\0' 'a')"
+  long_stray=$(head -c $((120 * 1024)) /dev/zero | tr '\0' 'b')
+  check "vantopad an escape sequence" 2 '' \
+    "^vantopad: Unexpected argument 'vantop://\\\\x1b\]0;PWNED\\\\x07\\\\x1b\[2J'\.\$" \
+    "$vantopad" $'vantop://\e]0;PWNED\a\e[2J'
+  if grep -q $'[\e\a]' "$work/err"; then fail "vantopad an escape sequence: raw control characters on standard error"; fi
+  check "vantopad a 120 KiB link" 2 '' "^vantopad: The link is longer than 64 KiB\.\$" \
+    "$vantopad" "$long_link"
+  check "vpdialer a 120 KiB argument" 2 '' "^vpdialer: Unexpected argument 'b{1900,2000}…\$" \
+    "$vpdialer" "$long_stray"
+  [ "$(wc -c <"$work/err")" -lt 8192 ] || fail "vpdialer a 120 KiB argument: $(wc -c <"$work/err") bytes on standard error"
+
   # With Vantopad running, a refused command line still exits 2 (it did not hand over), and the
   # accepted forms hand over to the running window and exit 0.
   QT_QPA_PLATFORM=offscreen "$vantopad" >"$work/primary.log" 2>&1 &

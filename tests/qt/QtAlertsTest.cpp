@@ -317,7 +317,8 @@ struct TextInputCase {
 };
 
 TEST_F(QtAlertsTest, TextInputAnswersTheFieldOnSaveAndNothingOtherwise) {
-    const Text longName(40000, u'a');
+    // A name takes at most 1,000 characters, however it comes: a longer one is cut there.
+    const Text longestName(1000, u'a');
     const TextInputCase cases[] = {
         {"typed, Return", u"", "Ann", "", kReturn, u"Ann"},
         {"typed, Save clicked", u"", "Ann", "", click("Save"), u"Ann"},
@@ -329,7 +330,10 @@ TEST_F(QtAlertsTest, TextInputAnswersTheFieldOnSaveAndNothingOtherwise) {
          u"Zo\u00eb \U0001F600\U0001F1EC\U0001F1E7"},
         {"right to left", u"", "", "\u05E9\u05DC\u05D5\u05DD \u0633\u0627\u0631\u0627", kReturn,
          u"\u05E9\u05DC\u05D5\u05DD \u0633\u0627\u0631\u0627"},
-        {"very long", longName, "", "", kReturn, longName},
+        {"1,000 characters", longestName, "", "", kReturn, longestName},
+        {"typed beyond 1,000", longestName, "b", "", kReturn, longestName},
+        {"40,000 characters", Text(40000, u'a'), "", "", kReturn, longestName},
+        {"committed beyond 1,000", Text(999, u'a'), "", "bc", kReturn, Text(999, u'a') + u"b"},
         {"Escape", u"Bob", "Ann", "", kEscape, std::nullopt},
         {"Cancel clicked", u"", "Ann", "", click("Cancel"), std::nullopt},
         {"closed", u"", "Ann", "", kClose, std::nullopt},

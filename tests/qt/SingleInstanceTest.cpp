@@ -310,6 +310,67 @@ TEST_P(SingleInstanceOnTheBus, TheDesktopsActivationBringsItForward) {
     EXPECT_EQ(first->nextLine(), "activated");
 }
 
+// A peer of the same user can send a call of any size; one with a link over 64 KiB or more than
+// 64 entries of platform data is refused before the running instance reads it, and the instance
+// answers the next call as before.
+TEST_P(SingleInstanceOnTheBus, HugeArgumentsAreRefusedBeforeAnyWork) {
+    const auto first = probe(testId());
+    ASSERT_EQ(first->nextLine(), "primary");
+    const auto platformData = [](int entries) {
+        QVariantMap data;
+        for (int i = 0; i < entries; ++i) data.insert(QString::number(i), i);
+        return data;
+    };
+    const QString longestLink = QStringLiteral("vantop://") + QString(64 * 1024 - 9, u'a');
+    struct Call {
+        const char* name;
+        const char* method;
+        QVariantList arguments;
+        const char* error;  // nullptr: answered and activated
+    };
+    const std::vector<Call> calls = {
+        {"a 60 MiB link",
+         "Open",
+         {QStringList{QStringLiteral("vantop://") + QString(60 * 1024 * 1024, u'a')},
+          QVariantMap()},
+         "org.freedesktop.DBus.Error.LimitsExceeded"},
+        {"a link just over 64 KiB",
+         "Open",
+         {QStringList{longestLink + u'a'}, QVariantMap()},
+         "org.freedesktop.DBus.Error.LimitsExceeded"},
+        {"a link of 64 KiB", "Open", {QStringList{longestLink}, QVariantMap()}, nullptr},
+        {"100,000 entries to Activate",
+         "Activate",
+         {platformData(100000)},
+         "org.freedesktop.DBus.Error.LimitsExceeded"},
+        {"65 entries to Open",
+         "Open",
+         {QStringList{QStringLiteral("vantop://")}, platformData(65)},
+         "org.freedesktop.DBus.Error.LimitsExceeded"},
+        {"65 entries to ActivateAction",
+         "ActivateAction",
+         {QStringLiteral("quit"), QVariantList(), platformData(65)},
+         "org.freedesktop.DBus.Error.LimitsExceeded"},
+        {"64 entries to Activate", "Activate", {platformData(64)}, nullptr},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.name);
+        const QDBusMessage answer =
+            callOnBus(testId(), QString::fromLatin1(call.method), call.arguments);
+        if (call.error) {
+            EXPECT_EQ(answer.errorName(), QString::fromLatin1(call.error))
+                << answer.errorMessage().toStdString();
+        } else {
+            EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage)
+                << answer.errorMessage().toStdString();
+            EXPECT_EQ(first->nextLine(), "activated");
+        }
+    }
+    const auto second = probe(testId());
+    EXPECT_EQ(second->nextLine(), "secondary");
+    EXPECT_EQ(first->nextLine(), "activated");
+}
+
 INSTANTIATE_TEST_SUITE_P(Bus, SingleInstanceOnTheBus, testing::Values(Meeting::sessionBus),
                          meetingName);
 

@@ -199,25 +199,38 @@ TEST_F(VCardAddressBooksTest, EachPhoneAndAddressIsWrittenAndAPersonWithoutANumb
 
 TEST_F(VCardAddressBooksTest, AFolderThatCannotBeMadeLeavesNothingKeepsNoOneAndSaysWhy) {
     struct Case {
-        QString blocker;  // a file where a folder must go
+        QString blocker;  // a file, or a link to nothing, where a folder must go
         QString folder;
+        bool link;
+        const char* reason;
     };
-    const Case cases[] = {{"book", "book"}, {"parent", "parent/book"}};
+    const Case cases[] = {
+        {"book", "book", false, " is a file, not a folder"},
+        {"parent", "parent/book", false, " is a file, not a folder"},
+        {"book", "book", true, " is a link to nothing"},
+        {"parent", "parent/book", true, " is a link to nothing"},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.folder.toStdString());
+        SCOPED_TRACE(c.folder.toStdString() + (c.link ? " (link)" : ""));
         QTemporaryDir root;
         QFile blocker(root.path() + "/" + c.blocker);
-        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-        blocker.write("kept");
-        blocker.close();
+        if (c.link) {
+            ASSERT_TRUE(QFile::link(root.path() + "/gone", blocker.fileName()));
+        } else {
+            ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+            blocker.write("kept");
+            blocker.close();
+        }
 
         VCardAddressBooks books(root.path() + "/" + c.folder);
         ASSERT_TRUE(books.sharedAddressBook()->addRecord(personNamed(u"Ann", u"5")));
         EXPECT_FALSE(books.sharedAddressBook()->save());
         EXPECT_EQ(books.sharedAddressBook()->lastError(),
-                  (blocker.fileName() + " is a file, not a folder").toStdU16String());
+                  (blocker.fileName() + c.reason).toStdU16String());
         EXPECT_EQ(entriesBelow(root.path()), QStringList{c.blocker});
-        EXPECT_EQ(readRaw(blocker.fileName()), "kept");
+        if (!c.link) {
+            EXPECT_EQ(readRaw(blocker.fileName()), "kept");
+        }
 
         // Nothing was queued: once the folder can be made, the next save writes nothing.
         ASSERT_TRUE(blocker.remove());

@@ -21,10 +21,12 @@ constexpr std::chrono::steady_clock::duration kSystemLogRecheck = std::chrono::s
 // The log Qt's messages go to; they may come from any thread.
 std::atomic<QtLog*> qtMessageLog{nullptr};
 
+}  // namespace
+
 // Logged values come from outside (pasted text, the web service): control characters are written
 // as \xNN, so a value can neither split the line nor send escape sequences to a terminal, and a
 // line is cut at 2,000 characters.
-std::string printable(TextView line) {
+std::string QtLog::printable(TextView line) {
     Text cut(line.substr(0, kLongestLine));
     // A surrogate pair is never cut in half.
     if (cut.size() < line.size() && !cut.empty() && isHighSurrogate(cut.back())) {
@@ -45,6 +47,8 @@ std::string printable(TextView line) {
     if (cut.size() < line.size()) text += u'\u2026';
     return toUtf8(text);
 }
+
+namespace {
 
 int priorityOf(QtMsgType type) {
     switch (type) {

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cstdint>
+#include <string>
 
 #include "platform/Log.h"
 
@@ -19,6 +20,10 @@ public:
     QtLog(const QtLog&) = delete;
     QtLog& operator=(const QtLog&) = delete;
     void log(TextView line) override;
+
+    // The line as it is logged: control characters written as \xNN, cut at 2,000 characters
+    // ending "…"; UTF-8. For anything else that writes outside text to a terminal.
+    static std::string printable(TextView line);
 
 private:
     static void logQtMessage(QtMsgType type, const QMessageLogContext& context,

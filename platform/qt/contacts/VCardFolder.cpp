@@ -96,8 +96,15 @@ bool VCardFolder::fail(int error, const QString& where) const {
             break;
         case ENOTDIR:
         case EEXIST:
-            lastError_ =
-                QCoreApplication::translate("VCardFolder", "%1 is a file, not a folder").arg(shown);
+            // QFileInfo follows links: a link whose target is gone neither exists nor is one.
+            if (QFileInfo(where).isSymLink() && !QFileInfo::exists(where)) {
+                lastError_ = QCoreApplication::translate("VCardFolder", "%1 is a link to nothing")
+                                 .arg(shown);
+            } else {
+                lastError_ =
+                    QCoreApplication::translate("VCardFolder", "%1 is a file, not a folder")
+                        .arg(shown);
+            }
             break;
         default:
             lastError_ = QCoreApplication::translate(

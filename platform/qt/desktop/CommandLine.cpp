@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include "platform/qt/base/QtLog.h"
+
 #include <cstdio>
 
 namespace vp {
@@ -78,6 +80,10 @@ QString CommandLine::refusal(const QStringList& arguments) {
     if (!parser_.parse(arguments)) return parser_.errorText();
     const QStringList extra = parser_.positionalArguments();
     for (qsizetype i = 0; i < extra.size(); ++i) {
+        if (i == 0 && !urlScheme_.isEmpty() && extra[i].size() > kLongestLink) {
+            return QCoreApplication::translate("CommandLine", "The link is longer than %1 KiB.")
+                .arg(kLongestLink / 1024);
+        }
         if (i > 0 || !isLink(extra[i])) {
             return QCoreApplication::translate("CommandLine", "Unexpected argument '%1'.")
                 .arg(extra[i]);
@@ -95,7 +101,11 @@ std::optional<int> CommandLine::process(const QStringList& arguments) {
     const QString error = refusal(arguments);
     if (!error.isEmpty()) {
         const QString program = QCoreApplication::applicationFilePath().section(u'/', -1);
-        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), qPrintable(error),
+        // The arguments come from outside: escaped and cut as the log does it, so that none can
+        // send escape sequences to the terminal or fill it.
+        const std::string message = QtLog::printable(
+            TextView(reinterpret_cast<const char16_t*>(error.utf16()), std::size_t(error.size())));
+        std::fprintf(stderr, "%s: %s\n\n%s", qPrintable(program), message.c_str(),
                      qPrintable(parser_.helpText()));
         return 2;
     }

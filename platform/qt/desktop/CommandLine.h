@@ -13,6 +13,10 @@ namespace vp {
 // one-line message and the usage on standard error, before the program starts anything.
 class CommandLine {
 public:
+    // The longest link the program takes, from the command line or the session bus, in UTF-16
+    // code units; a real vantop: link is a few characters.
+    static constexpr qsizetype kLongestLink = 64 * 1024;
+
     // urlScheme, when not empty: one link of that scheme may be given, as the desktop does when
     // it opens such a link with the program; it carries nothing the program reads.
     CommandLine(const QString& description, const QString& urlScheme = {});

@@ -100,7 +100,8 @@ SingleInstance::SingleInstance(QString applicationId)
       objectPath_(objectPathOf(applicationId_)),
       busConnectionName_(QStringLiteral("vp-single-instance-%1-%2")
                              .arg(applicationId_)
-                             .arg(reinterpret_cast<quintptr>(this))) {
+                             .arg(reinterpret_cast<quintptr>(this))),
+      busObject_([this] { emit activationRequested(); }) {
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
@@ -126,7 +127,7 @@ SingleInstance::Outcome SingleInstance::tryTheSessionBus() {
     // process meet as two processes would.
     bus_ = QDBusConnection::connectToBus(QDBusConnection::SessionBus, busConnectionName_);
     if (!bus_->isConnected() || !bus_->interface() ||
-        !bus_->registerObject(objectPath_, this, QDBusConnection::ExportScriptableSlots)) {
+        !bus_->registerVirtualObject(objectPath_, &busObject_)) {
         bus_.reset();
         QDBusConnection::disconnectFromBus(busConnectionName_);
         return Outcome::unavailable;
@@ -228,27 +229,6 @@ QString SingleInstance::privateSocketFolder() {
     ::mkdir(path.constData(), 0700);
     if (::lstat(path.constData(), &status) == 0 && isPrivateFolder(status)) return own;
     return {};
-}
-
-void SingleInstance::Activate(const QVariantMap&) { emit activationRequested(); }
-
-void SingleInstance::Open(const QStringList& uris, const QVariantMap&) {
-    for (const QString& uri : uris) {
-        if (QUrl(uri).scheme().compare(u"vantop", Qt::CaseInsensitive) == 0) {
-            emit activationRequested();
-            return;
-        }
-    }
-    if (calledFromDBus()) {
-        sendErrorReply(QDBusError::InvalidArgs,
-                       QStringLiteral("Only vantop: links can be opened."));
-    }
-}
-
-void SingleInstance::ActivateAction(const QString&, const QVariantList&, const QVariantMap&) {
-    if (calledFromDBus()) {
-        sendErrorReply(QDBusError::NotSupported, QStringLiteral("This program has no actions."));
-    }
 }
 
 void SingleInstance::acceptConnections() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QDBusConnection>
-#include <QDBusContext>
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
@@ -10,6 +9,8 @@
 #include <QVariantMap>
 
 #include <optional>
+
+#include "platform/qt/desktop/ApplicationBusObject.h"
 
 class QLocalSocket;
 
@@ -22,9 +23,8 @@ namespace vp {
 // listens on a socket in the user's private runtime folder instead. Either way nothing is left
 // behind by a crash: the bus drops the name, and the socket is guarded by a lock the kernel
 // releases.
-class SingleInstance : public QObject, protected QDBusContext {
+class SingleInstance : public QObject {
     Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 
 public:
     // applicationId is reverse-DNS ("com.vantopad.Vantopad"): the bus name, the object path
@@ -43,15 +43,6 @@ public:
     // temporary folder, made when missing. Empty when neither is fit.
     static QString privateSocketFolder();
 
-public slots:
-    // org.freedesktop.Application, for the session bus.
-    Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
-    // The program handles no URL itself: a vantop: link only brings it forward.
-    Q_SCRIPTABLE void Open(const QStringList& uris, const QVariantMap& platformData);
-    // The program offers no actions; every name is answered with an error.
-    Q_SCRIPTABLE void ActivateAction(const QString& actionName, const QVariantList& parameter,
-                                     const QVariantMap& platformData);
-
 signals:
     // In the first instance: a later start or the desktop asked it to come forward.
     void activationRequested();
@@ -67,6 +58,7 @@ private:
     QString applicationId_;
     QString objectPath_;
     QString busConnectionName_;
+    ApplicationBusObject busObject_;
     std::optional<QDBusConnection> bus_;
     bool primary_ = false;
     int lockDescriptor_ = -1;

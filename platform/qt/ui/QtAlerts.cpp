@@ -20,7 +20,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <limits>
 #include <optional>
 
 namespace vp {
@@ -29,6 +28,8 @@ namespace {
 
 constexpr const char* kReturnCodeProperty = "vpReturnCode";
 constexpr int kTextFieldWidth = 200;
+// A contact name longer than this is no name; it only makes a huge vCard.
+constexpr int kLongestTextInput = 1000;
 // A message taller than this share of the screen scrolls inside its box.
 constexpr double kMessageShareOfScreenHeight = 0.6;
 constexpr int kIconSize = 48;
@@ -307,7 +308,7 @@ std::optional<Text> QtAlerts::runTextInput(TextView message, TextView defaultBut
     layout->addLayout(heading);
 
     auto* field = new QLineEdit;
-    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setMaxLength(kLongestTextInput);
     field->setText(toQString(initialText));
     field->setPlaceholderText(toQString(placeholder));
     field->setFixedWidth(kTextFieldWidth);

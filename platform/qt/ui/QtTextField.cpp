@@ -1,6 +1,8 @@
 #include "platform/qt/ui/QtTextField.h"
 
-#include <limits>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace vp {
 
@@ -26,9 +28,14 @@ int cursorAfterReformat(const QString& before, int cursor, const QString& after)
 }  // namespace
 
 QtTextField::QtTextField(QLineEdit* lineEdit, Finder finder)
-    : QtView(lineEdit, std::move(finder)), lineEdit_(lineEdit) {
-    // A pasted number is kept whole, however long.
-    lineEdit_->setMaxLength(std::numeric_limits<int>::max());
+    : QtView(lineEdit, std::move(finder)),
+      lineEdit_(lineEdit),
+      longest_(lineEdit->maxLength()),
+      accepted_(lineEdit->text()) {
+    // QLineEdit cuts an insertion at maxLength before it copies it (a 10 MiB paste costs
+    // nothing) and says so with inputRejected; the rest of the refusal is ours.
+    QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] { textEdited(); });
+    QObject::connect(lineEdit_, &QLineEdit::inputRejected, lineEdit_, [this] { inputRejected(); });
 }
 
 Text QtTextField::stringValue() const {
@@ -42,18 +49,43 @@ void QtTextField::setStringValue(TextView text) {
     if (after == before) return;
     const int cursor = lineEdit_->cursorPosition();
     const bool focused = lineEdit_->hasFocus();
+    // The program's own text is never cut.
+    lineEdit_->setMaxLength(std::max(longest_, int(after.size())));
+    accepted_ = after;
     lineEdit_->setText(after);
     if (focused) lineEdit_->setCursorPosition(cursorAfterReformat(before, cursor, after));
 }
 
-void QtTextField::setDelegate(TextFieldDelegate* delegate) {
-    delegate_ = delegate;
-    if (!lineEdit_) return;
-    QObject::disconnect(edits_);
-    if (!delegate_) return;
-    edits_ = QObject::connect(lineEdit_, &QLineEdit::textEdited, lineEdit_, [this] {
-        if (delegate_) delegate_->controlTextDidChange(*this);
+void QtTextField::setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
+
+void QtTextField::textEdited() {
+    if (refusing_) {
+        refusing_ = false;
+        // Back to the text before the edit, the cursor where the insertion began.
+        const QString cut = lineEdit_->text();
+        const int cursor = lineEdit_->cursorPosition() - int(cut.size() - accepted_.size());
+        lineEdit_->setText(accepted_);
+        lineEdit_->setCursorPosition(std::clamp(cursor, 0, int(accepted_.size())));
+        refused();
+        return;
+    }
+    accepted_ = lineEdit_->text();
+    if (delegate_) delegate_->controlTextDidChange(*this);
+    if (lineEdit_) accepted_ = lineEdit_->text();
+}
+
+void QtTextField::inputRejected() {
+    refusing_ = true;
+    // A full field takes nothing, and then no edit follows.
+    QTimer::singleShot(0, lineEdit_, [this] {
+        if (!refusing_) return;
+        refusing_ = false;
+        refused();
     });
+}
+
+void QtTextField::refused() {
+    if (delegate_) delegate_->controlTextWasRefused(*this);
 }
 
 }  // namespace vp
