@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>وسيط غير متوقَّع «%1».</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>الرابط أطول من %1 كيلوبايت.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>تعذّرت كتابة الملف في المجلد %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 رابط لا يشير إلى شيء</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>Der Link ist länger als %1 KiB.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>Fehler beim Schreiben der Datei in den Ordner %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 ist ein Link, der ins Leere zeigt</translation>
     </message>
 </context>
 <context>

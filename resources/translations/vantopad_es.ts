@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>El enlace supera los %1 KiB.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>no se pudo escribir el archivo en la carpeta %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 es un enlace que no lleva a ninguna parte</translation>
     </message>
 </context>
 <context>

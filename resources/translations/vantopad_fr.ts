@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>Le lien dépasse %1 Kio.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>le fichier n’a pas pu être écrit dans le dossier %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 est un lien qui ne mène nulle part</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>予期しない引数「%1」があります。</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>リンクが %1 KiB を超えています。</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>フォルダー %1 にファイルを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 はリンク先のないリンクです</translation>
     </message>
 </context>
 <context>

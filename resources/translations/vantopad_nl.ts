@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Onverwacht argument ‘%1’.</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>De link is langer dan %1 KiB.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>het bestand kon niet in de map %1 worden geschreven</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 is een koppeling naar niets</translation>
     </message>
 </context>
 <context>

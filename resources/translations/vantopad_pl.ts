@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Nieoczekiwany argument „%1”.</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>Link jest dłuższy niż %1 KiB.</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>nie udało się zapisać pliku w katalogu %1</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 to dowiązanie prowadzące donikąd</translation>
     </message>
 </context>
 <context>

@@ -102,6 +102,10 @@
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>意外的参数“%1”。</translation>
     </message>
+    <message>
+        <source>The link is longer than %1 KiB.</source>
+        <translation>链接超过 %1 KiB。</translation>
+    </message>
 </context>
 <context>
     <name>Dialing</name>
@@ -215,6 +219,10 @@
     <message>
         <source>the file could not be written in the folder %1</source>
         <translation>无法在文件夹 %1 中写入文件</translation>
+    </message>
+    <message>
+        <source>%1 is a link to nothing</source>
+        <translation>%1 是指向不存在目标的链接</translation>
     </message>
 </context>
 <context>
