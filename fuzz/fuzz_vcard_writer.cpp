@@ -161,8 +161,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (input.ConsumeBool()) person.phones.push_back({u"work", {}});
     person.addresses.push_back({u"home", fuzz::utf16Text(input, 60)});
 
-    const QDateTime revision = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
-    checkCard(VCardWriter::write(person, QUuid::createUuid(), revision), person, number);
+    static const QUuid kUid("{2b1d7c2e-6f7a-4d8e-9c3b-5a1e0f4d2c6b}");
+    static const QDateTime revision = QDateTime::fromSecsSinceEpoch(1700000000, Qt::UTC);
+    checkCard(VCardWriter::write(person, kUid, revision), person, number);
     checkCard(VCardWriter::writeVersion3(person, revision), person, number);
     return 0;
 }
