@@ -108,6 +108,32 @@ TEST_F(QtPreferencesTest, OtherKeysAndUnknownLinesSurviveAWrite) {
     EXPECT_EQ(suite->objectForKey(kEarlierReleaseNoteShownKey), PreferenceValue(Text(u"old")));
 }
 
+TEST_F(QtPreferencesTest, KeysTheFileCannotGiveBackAreRefusedAndTheFileKept) {
+    const QByteArray earlier = "# kept\n[General]\nlastNumber=\"555\"\n";
+    // A NUL or a byte that is not UTF-8 would make the whole file unreadable; the others would
+    // read as a comment, a section or another key.
+    const std::string keys[] = {std::string("a\0b", 3),
+                                "\xff",
+                                "a\rb",
+                                "#sound",
+                                ";sound",
+                                "[sound",
+                                "a=b",
+                                " sound",
+                                "a\nb",
+                                ""};
+    auto suite = preferences.suiteNamed(kSharedSuiteName);
+    for (const std::string& key : keys) {
+        writeRaw(suitePath(), earlier);
+        suite->setObject(true, key);
+        EXPECT_EQ(readRaw(suitePath()), earlier) << testing::PrintToString(key);
+        EXPECT_EQ(suite->objectForKey(kLastNumberKey), PreferenceValue(Text(u"555")));
+        EXPECT_EQ(suite->objectForKey(key), std::nullopt) << testing::PrintToString(key);
+    }
+    suite->setObject(true, "sound.v2-\xc3\xa9");  // any other UTF-8 text is a key
+    EXPECT_EQ(suite->objectForKey("sound.v2-\xc3\xa9"), PreferenceValue(true));
+}
+
 TEST_F(QtPreferencesTest, ADamagedFileReadsAsAbsentAndIsKeptWholeBesideTheNewOne) {
     const QByteArray damaged("lastNumber=\"5\"\n\0\xff\xfe binary", 26);
     writeRaw(suitePath(), damaged);

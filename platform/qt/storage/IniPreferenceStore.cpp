@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -84,6 +85,18 @@ FileContents readFile(const QString& path) {
         contents.state = FileState::Damaged;
     }
     return contents;
+}
+
+// Whether the file can hold the key and give it back: UTF-8 text without a control character or
+// "=", spaces around it or the mark that begins a comment or a section. A NUL or a byte that is
+// not UTF-8 would make the whole file read as damaged.
+bool isStorableKey(const QByteArray& key) {
+    if (key.isEmpty() || key.trimmed() != key || key.contains('=') || !isValidUtf8(key) ||
+        key.startsWith('#') || key.startsWith(';') || key.startsWith('[')) {
+        return false;
+    }
+    return std::none_of(key.begin(), key.end(),
+                        [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 QByteArray escaped(const QByteArray& utf8) {
@@ -332,9 +345,10 @@ IniPreferenceStore::IniPreferenceStore(QString filePath, Log* log)
     : filePath_(std::move(filePath)), log_(log) {}
 
 std::optional<PreferenceValue> IniPreferenceStore::objectForKey(const std::string& key) {
+    const QByteArray wanted = QByteArray::fromStdString(key);
+    if (!isStorableKey(wanted)) return std::nullopt;
     const FileContents contents = readFile(filePath_);
     if (contents.state != FileState::Text) return std::nullopt;
-    const QByteArray wanted = QByteArray::fromStdString(key);
     for (const QByteArray& line : contents.bytes.split('\n')) {
         if (keyOfLine(line) == wanted) return decodedValue(line);
     }
@@ -350,10 +364,7 @@ void IniPreferenceStore::reportFailure(const QString& why) {
 
 void IniPreferenceStore::setObject(const PreferenceValue& value, const std::string& key) {
     const QByteArray wanted = QByteArray::fromStdString(key);
-    if (wanted.isEmpty() || wanted.contains('=') || wanted.contains('\n') ||
-        wanted.trimmed() != wanted) {
-        return;
-    }
+    if (!isStorableKey(wanted)) return;
     if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) {
         reportFailure(QStringLiteral("its folder cannot be made"));
         return;
