@@ -255,11 +255,14 @@ void AppDelegate::playSoundWithSoundName(View* /*keyView*/, const std::string& s
         platform_.log.log(u"sound file missing: " + file);
         return;
     }
-    if (!platform_.sounds.play(*path)) {
-        platform_.log.log(u"sound not played: " + file);
-        return;
-    }
-    platform_.log.log(u"supposedly sound is turned on, played");
+    // Logged once the player knows: a key the sound system then fails is not logged as played.
+    platform_.sounds.play(*path, [this, file](bool played) {
+        if (!played) {
+            platform_.log.log(u"sound not played: " + file);
+            return;
+        }
+        platform_.log.log(u"supposedly sound is turned on, played");
+    });
 }
 
 void AppDelegate::changeFieldWithValue(TextView value) {

@@ -85,8 +85,12 @@ int run(int argc, char** argv) {
     // vantop:// link) waits on the bus and is delivered once the event loop runs.
     QObject::connect(&instance, &vp::SingleInstance::activationRequested, window,
                      [window] { window->bringForward(); });
-    QObject::connect(&application, &QApplication::aboutToQuit,
-                     [&delegate] { delegate.applicationWillTerminate(); });
+    // A start right after the quit becomes the one instance, however long the sound system
+    // holds this process's end.
+    QObject::connect(&application, &QApplication::aboutToQuit, [&delegate, &instance] {
+        delegate.applicationWillTerminate();
+        instance.release();
+    });
     QApplication::setQuitOnLastWindowClosed(
         delegate.applicationShouldTerminateAfterLastWindowClosed());
 

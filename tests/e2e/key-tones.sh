@@ -36,17 +36,26 @@ export PULSE_SERVER="unix:$socket"
 export PULSE_RUNTIME_PATH="$XDG_RUNTIME_DIR/pulse" PULSE_STATE_PATH="$work/pulse-state"
 printf 'autospawn = no\n' > "$work/client.conf"
 export PULSE_CLIENTCONFIG="$work/client.conf"
-pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
-  --log-target=stderr \
-  -L "module-null-sink sink_name=keytones rate=44100 channels=1" \
-  -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
-  >"$work/pulseaudio.log" 2>&1 &
-echo $! > "$work/pulseaudio.pid"
+# Starts the test's PulseAudio, and waits until it answers; false if it does not.
+start_pulse() {
+  pulseaudio -n --daemonize=no --system=false --exit-idle-time=-1 --use-pid-file=false \
+    --log-target=stderr \
+    -L "module-null-sink sink_name=keytones rate=44100 channels=1" \
+    -L "module-native-protocol-unix socket=$socket auth-anonymous=1" \
+    >>"$work/pulseaudio.log" 2>&1 &
+  echo $! > "$work/pulseaudio.pid"
+  wait_for 10 pulse_settled || true
+  pulse_up
+}
 pulse_up() { timeout 2 pactl info >/dev/null 2>&1; }
 # Waits while it runs and does not answer yet.
 pulse_settled() { ! kill -0 "$(cat "$work/pulseaudio.pid")" 2>/dev/null || pulse_up; }
-wait_for 10 pulse_settled || true
-if ! pulse_up; then
+stop_pulse() {
+  kill "-${1:-TERM}" "$(cat "$work/pulseaudio.pid")"
+  wait "$(cat "$work/pulseaudio.pid")" 2>/dev/null || true
+  rm -f "$work/pulseaudio.pid"
+}
+if ! start_pulse; then
   tail -5 "$work/pulseaudio.log" >&2
   skip "PulseAudio did not start here"
 fi
@@ -77,9 +86,9 @@ start_vantopad_typing() {
   sleep 0.3
 }
 
-# Starts Vantopad with key sounds as $1 says (true or false), types the keys (the key $2 first,
-# as soon as the window shows, if given), and quits it.
-type_keys() {
+# Starts Vantopad with key sounds as $1 says (true or false), the key $2 typed as soon as the
+# window shows, if given.
+launch() {
   local sound=$1 early=${2:-}
   # The release note was seen on an earlier launch, so nothing covers the keypad.
   printf '[General]\nopenedYet0556="YES"\n' > "$XDG_CONFIG_HOME/vantopad/com.vantopadDefaults.ini"
@@ -89,84 +98,125 @@ type_keys() {
   else
     start_vantopad "$vantopad" vantopad
   fi
-  local program
-  program=$(cat "$work/vantopad.pid")
   xdotool windowfocus --sync "$(vantopad_window)"
-  # Keys a little apart, so each tone (0.12 s) ends before the next key.
+}
+
+# Types the keys $1 a little apart, so each tone (0.12 s) ends before the next key, and waits
+# until Vantopad has taken $2 keys in all.
+type_each() {
   local i
-  for ((i = 0; i < ${#keys}; i++)); do
-    xdotool type "${keys:i:1}"
+  for ((i = 0; i < ${#1}; i++)); do
+    xdotool type "${1:i:1}"
     sleep 0.3
   done
-  all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge $((${#keys} + ${#early})) ]; }
-  wait_for 5 all_keys_in || fail "not every key reached Vantopad"
-  # Quitting right after a tone, with the sound output still open, ends the program at once.
-  sleep 0.2
+  all_keys_in() { [ "$(grep -c "countryCode = US" "$work/vantopad.log")" -ge "$2" ]; }
+  wait_for 5 all_keys_in "$1" "$2" || fail "not every key reached Vantopad"
+}
+
+# Quits Vantopad with Ctrl+Q and waits up to $1 seconds (10 unless given) for it to end.
+quit_vantopad() {
+  local program
+  program=$(cat "$work/vantopad.pid")
   xdotool key ctrl+q
   ended() { ! kill -0 "$program" 2>/dev/null; }
-  wait_for 10 ended || fail "Vantopad did not quit"
+  wait_for "${1:-10}" ended || fail "Vantopad did not end within ${1:-10} s of Ctrl+Q"
   local status=0
   wait "$program" || status=$?
   rm -f "$work/vantopad.pid"
   [ "$status" = 0 ] || fail "Vantopad quit with status $status"
 }
 
-# Types the keys as type_keys does while recording the sink, and prints what was heard.
-heard_while_typing() {
-  local sound=$1 early=${2:-} recording="$work/sound-$1${2:+-early}.raw"
+# Starts Vantopad with key sounds as $1 says (true or false), types the keys (the key $2 first,
+# as soon as the window shows, if given), and quits it.
+type_keys() {
+  local early=${2:-}
+  launch "$1" "$early"
+  type_each "$keys" $((${#keys} + ${#early}))
+  # Quitting right after a tone, with the sound output still open, ends the program at once.
+  sleep 0.2
+  quit_vantopad
+}
+
+# Records the null sink's monitor to $1 from now on, once the sink has caught up with the clock.
+start_recording() {
   parec -d keytones.monitor --raw --format=s16le --rate=8000 --channels=1 --latency-msec=20 \
-    > "$recording" 2>"$work/parec.log" &
-  local recorder=$!
-  echo "$recorder" > "$work/parec.pid"
+    > "$1" 2>"$work/parec.log" &
+  echo "$!" > "$work/parec.pid"
+  recording_started=$SECONDS
   # An idle null sink runs up to two seconds ahead of the clock; once recorded from, it comes
   # back within a second or two. Tones played before then would be heard late or not at all.
   wait_for 10 sink_caught_up || fail "the null sink did not come back to a low latency"
-  local started=$SECONDS
-  type_keys "$sound" "$early"
-  sleep 0.4
+}
 
+# Ends the recording $1 once it covers the time it ran, and prints the keys heard in it.
+keys_heard() {
+  local recording=$1 seconds=$((SECONDS - recording_started))
+  sleep 0.4
   # The recording reaches the monitor in blocks: wait until it covers the time it ran.
-  local seconds=$((SECONDS - started))
   recorded_enough() { [ "$(stat -c %s "$recording")" -ge $((seconds * 16000)) ]; }
   wait_for 10 recorded_enough || fail "the recording stopped short"
+  local recorder
+  recorder=$(cat "$work/parec.pid")
   kill -INT "$recorder" 2>/dev/null || true
   wait "$recorder" 2>/dev/null || true
   rm -f "$work/parec.pid"
   # KEY_TONES_KEEP=DIR keeps the recordings and the program's logs there, to listen to.
   if [ -n "${KEY_TONES_KEEP:-}" ]; then
     cp "$recording" "$KEY_TONES_KEEP/" 2>/dev/null || true
-    cp "$work/vantopad.log" "$KEY_TONES_KEEP/sound-$sound.log" 2>/dev/null || true
+    cp "$work/vantopad.log" "$KEY_TONES_KEEP/$(basename "$recording" .raw).log" 2>/dev/null || true
   fi
   /usr/bin/python3 "$here/dtmf-decode.py" "$recording"
 }
 
+# Types the keys as type_keys does while recording the sink, and prints what was heard.
+heard_while_typing() {
+  local recording="$work/sound-$1${2:+-early}.raw"
+  start_recording "$recording"
+  type_keys "$1" "${2:-}"
+  keys_heard "$recording"
+}
+
+logged() { grep -c "$1" "$work/vantopad.log" || true; }
+
 heard=$(heard_while_typing true)
 echo "key-tones: typed $keys, heard '$heard' with key sounds on"
 [ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' with key sounds on"
-played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+played=$(logged "supposedly sound is turned on, played")
 [ "$played" = "${#keys}" ] || fail "logged $played plays for ${#keys} keys"
 
 heard=$(heard_while_typing true "$early_key")
 echo "key-tones: typed $early_key at once and then $keys, heard '$heard' with key sounds on"
 [ "$heard" = "$early_key$keys" ] ||
   fail "heard '$heard' instead of '$early_key$keys' with a key typed as the window showed"
-played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+played=$(logged "supposedly sound is turned on, played")
 [ "$played" = $((${#keys} + 1)) ] || fail "logged $played plays for $((${#keys} + 1)) keys"
 
 heard=$(heard_while_typing false)
 echo "key-tones: typed $keys, heard '$heard' with key sounds off"
 [ -z "$heard" ] || fail "heard '$heard' with key sounds off"
-off=$(grep -c "sound turned off" "$work/vantopad.log" || true)
+off=$(logged "sound turned off")
 [ "$off" = "${#keys}" ] || fail "logged 'sound turned off' $off times for ${#keys} keys"
+
+# The sound server stopped (SIGSTOP) before the launch: keys are not logged as played, and
+# Ctrl+Q ends the process within a second or so, leaving the single-instance place free.
+kill -STOP "$(cat "$work/pulseaudio.pid")"
+launch true
+type_each 55 2
+[ "$(logged "supposedly sound is turned on, played")" = 0 ] ||
+  fail "a key was logged as played with the sound server stopped"
+quit_vantopad 3
+# A start right after is the one instance: its window shows, it does not hand over and exit.
+launch true
+quit_vantopad 3
+kill -CONT "$(cat "$work/pulseaudio.pid")"
+echo "key-tones: with the sound server stopped, Vantopad quit within 3 s and started again"
 
 # Without a sound server: every key still works, none is logged as played once the player has
 # looked for an output, and the program still quits at once.
-kill "$(cat "$work/pulseaudio.pid")"
-wait "$(cat "$work/pulseaudio.pid")" 2>/dev/null || true
-rm -f "$work/pulseaudio.pid"
+stop_pulse TERM
 type_keys true
-refused=$(grep -c "sound not played: " "$work/vantopad.log" || true)
-played=$(grep -c "supposedly sound is turned on, played" "$work/vantopad.log" || true)
+refused=$(logged "sound not played: ")
+played=$(logged "supposedly sound is turned on, played")
 echo "key-tones: without a sound server, $refused of ${#keys} keys logged as not played"
 [ "$played" -le 1 ] && [ $((refused + played)) = "${#keys}" ] ||
   fail "without a sound server: $refused keys not played, $played played"

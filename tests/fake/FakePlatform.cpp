@@ -159,9 +159,9 @@ struct FakePlatform::Services : Log,
                             toUtf8(button) + "]");
     }
 
-    bool play(const std::string& path) override {
+    void play(const std::string& path, Played played) override {
         journal().push_back("sound: " + path);
-        return fake.playSucceeds;
+        played(fake.playSucceeds);
     }
 
     void setString(TextView text) override {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,17 @@ bool mapped(const char* name) {
     return maps.readAll().contains(name);
 }
 
+// What a player answered, in the order the answers came.
+struct Answers {
+    SoundPlayer::Played next() {
+        return [answers = answers_](bool played) { answers->push_back(played); };
+    }
+    const std::vector<bool>& got() const { return *answers_; }
+
+private:
+    std::shared_ptr<std::vector<bool>> answers_ = std::make_shared<std::vector<bool>>();
+};
+
 void paintAndWait(QWidget& window, int milliseconds) {
     window.show();
     QDeadlineTimer deadline(milliseconds);
@@ -65,9 +77,11 @@ TEST_F(ModuleSoundPlayerTest, TheSoundSystemIsLoadedOnlyOnceTheWindowIsPainted) 
     }
     ModuleSoundPlayer player(log, {QStringLiteral(VP_SOUND_MODULE_PATH)});
     player.loadAfterFirstPaint(&window);
-    // A key before the module is there is kept for it.
-    EXPECT_TRUE(player.play(kKeyTone));
+    // A key before the module is there is kept for it, and not answered yet.
+    Answers early;
+    player.play(kKeyTone, early.next());
     QCoreApplication::processEvents();
+    EXPECT_TRUE(early.got().empty());
     EXPECT_FALSE(player.isLoaded());
     EXPECT_FALSE(mapped("libQt6Multimedia"));
     EXPECT_FALSE(mapped("libpulse"));
@@ -82,20 +96,27 @@ TEST_F(ModuleSoundPlayerTest, TheSoundSystemIsLoadedOnlyOnceTheWindowIsPainted) 
     EXPECT_TRUE(mapped(VP_SOUND_MODULE_NAME));
     EXPECT_TRUE(mapped("libQt6Multimedia"));
     EXPECT_TRUE(log.lines.empty());
-    // Missing files are still refused once the module is there.
-    EXPECT_FALSE(player.play(":/sounds/missing.wav"));
+    // Missing files are still refused once the module is there, at once.
+    Answers missing;
+    player.play(":/sounds/missing.wav", missing.next());
+    EXPECT_EQ(missing.got(), std::vector<bool>{false});
 }
 
 TEST_F(ModuleSoundPlayerTest, KeysBeforeTheModuleIsLoadedAreHeardOnceItIsTheLatestOnly) {
     const QString path = QStringLiteral(VP_RECORDING_SOUND_MODULE);
     ModuleSoundPlayer player(log, {folder.filePath("missing.so"), path});
     player.loadAfterFirstPaint(&window);
+    Answers answers;
     for (const char* key : {"1", "2", "3"}) {
-        EXPECT_TRUE(player.play(std::string(":/sounds/") + key + ".wav"));
+        player.play(std::string(":/sounds/") + key + ".wav", answers.next());
     }
+    // Those replaced are not played, and say so at once; the latest waits for the module.
+    EXPECT_EQ(answers.got(), (std::vector<bool>{false, false}));
     paintAndWait(window, 200);
     ASSERT_TRUE(player.isLoaded());
-    EXPECT_TRUE(player.play(":/sounds/4.wav"));
+    EXPECT_EQ(answers.got(), (std::vector<bool>{false, false, true}));
+    player.play(":/sounds/4.wav", answers.next());
+    EXPECT_EQ(answers.got(), (std::vector<bool>{false, false, true, true}));
 
     using Calls = const std::vector<std::string>* (*)();
     const auto recorded =
@@ -127,11 +148,14 @@ TEST_F(ModuleSoundPlayerTest, WithoutItsModuleTheProgramIsSilentAndSaysWhyOnce) 
         log.lines.clear();
         QWidget painted;
         ModuleSoundPlayer player(log, c.paths);
-        EXPECT_FALSE(player.play(kKeyTone));
+        Answers answers;
+        player.play(kKeyTone, answers.next());
         player.loadAfterFirstPaint(&painted);
-        player.play(kKeyTone);
+        player.play(kKeyTone, answers.next());
         paintAndWait(painted, 300);
-        for (int i = 0; i < 3; ++i) EXPECT_FALSE(player.play(kKeyTone));
+        for (int i = 0; i < 3; ++i) player.play(kKeyTone, answers.next());
+        // Also the key kept for a module that then could not be loaded is not played.
+        EXPECT_EQ(answers.got(), std::vector<bool>(5, false));
         EXPECT_FALSE(player.isLoaded());
         EXPECT_FALSE(player.load());
         ASSERT_EQ(log.lines.size(), 1u);
@@ -145,7 +169,7 @@ TEST_F(ModuleSoundPlayerTest, APlayerGoneBeforeTheFirstPaintLoadsNothing) {
     {
         ModuleSoundPlayer early(log, {QStringLiteral(VP_SOUND_MODULE_PATH)});
         early.loadAfterFirstPaint(&window);
-        early.play(kKeyTone);
+        early.play(kKeyTone, [](bool) {});
     }
     paintAndWait(window, 300);
     EXPECT_TRUE(window.findChildren<QObject*>().isEmpty());
@@ -157,7 +181,9 @@ TEST_F(ModuleSoundPlayerTest, APlayerGoneBeforeTheFirstPaintLoadsNothing) {
 
 TEST_F(ModuleSoundPlayerTest, APlayerNeverAskedToLoadPlaysNothing) {
     ModuleSoundPlayer player(log, {QStringLiteral(VP_SOUND_MODULE_PATH)});
-    EXPECT_FALSE(player.play(kKeyTone));
+    Answers answers;
+    player.play(kKeyTone, answers.next());
+    EXPECT_EQ(answers.got(), std::vector<bool>{false});
     paintAndWait(window, 100);
     EXPECT_FALSE(player.isLoaded());
     EXPECT_TRUE(log.lines.empty());

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -68,6 +71,27 @@ QByteArray wavBytes(WavHeader header, quint32 frames, quint32 declaredFrames, in
     }
     return bytes;
 }
+
+// What a player answered, in the order the answers came.
+struct Answers {
+    SoundPlayer::Played next() {
+        return [answers = answers_](bool played) { answers->push_back(played); };
+    }
+    const std::vector<bool>& got() const { return *answers_; }
+    // Delivers answers on their way, until `count` came or 10 s passed.
+    bool waitFor(std::size_t count) {
+        QDeadlineTimer deadline(10000);
+        while (answers_->size() < count && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        }
+        return answers_->size() >= count;
+    }
+
+private:
+    std::shared_ptr<std::vector<bool>> answers_ = std::make_shared<std::vector<bool>>();
+};
+
+const SoundPlayer::Played kIgnored = [](bool) {};
 
 // A key sound's shape: 20 ms, mono, 16 bits.
 QByteArray toneBytes(int frequency) { return wavBytes({}, 160, 160, frequency); }
@@ -152,7 +176,9 @@ TEST(WavFile, RefusesWhatIsNotAnUncompressedSound) {
 
 TEST_F(QtSoundPlayerTest, NothingStartsBeforeItIsNeeded) {
     EXPECT_FALSE(player.isStarted());
-    EXPECT_FALSE(player.play(folder.filePath("missing.wav").toStdString()));
+    Answers answers;
+    player.play(folder.filePath("missing.wav").toStdString(), answers.next());
+    EXPECT_EQ(answers.got(), std::vector<bool>{false});
     EXPECT_FALSE(player.isStarted());
 }
 
@@ -172,7 +198,7 @@ TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
     // Playing them again and again reads nothing more and holds nothing more.
     for (int round = 0; round < 100; ++round) {
         for (const char* name : {"0", "5", "9", "210", "550"}) {
-            player.play(std::string(":/sounds/") + name + ".wav");
+            player.play(std::string(":/sounds/") + name + ".wav", kIgnored);
         }
     }
     ASSERT_TRUE(player.waitUntilIdle(10000));
@@ -180,17 +206,22 @@ TEST_F(QtSoundPlayerTest, PreparingDecodesTheKeyTonesOnceAndHoldsThemSmall) {
     EXPECT_EQ(player.heldBytes(), 12 * 10584);
 }
 
-TEST_F(QtSoundPlayerTest, WithoutASoundServerPlaysAreRefusedAndNothingPilesUp) {
+TEST_F(QtSoundPlayerTest, WithoutASoundServerEveryPlayIsAnsweredNotPlayedAndNothingPilesUp) {
     const std::vector<std::string> sounds = makeSounds(3);
     player.prepare(sounds);
     ASSERT_TRUE(player.waitUntilIdle(10000));
-    for (int i = 0; i < 10000; ++i) {
-        EXPECT_FALSE(player.play(sounds[i % 3])) << i;
+    Answers answers;
+    constexpr std::size_t kPlays = 10000;
+    for (std::size_t i = 0; i < kPlays; ++i) {
+        player.play(sounds[i % 3], answers.next());
         if (i % 1000 == 0) {
             EXPECT_TRUE(player.waitUntilIdle(10000));
         }
     }
     EXPECT_TRUE(player.waitUntilIdle(10000));
+    // Once each: those replaced before the thread looked, and those it could not play.
+    ASSERT_TRUE(answers.waitFor(kPlays));
+    EXPECT_EQ(answers.got(), std::vector<bool>(kPlays, false));
     EXPECT_FALSE(player.requestPending());
     EXPECT_EQ(player.tonesStarted(), 0u);
     EXPECT_EQ(player.toneCount(), 3u);
@@ -202,12 +233,19 @@ TEST_F(QtSoundPlayerTest, APlayerEndsAtOnceWithPlaysOnTheirWay) {
     for (int round = 0; round < 5; ++round) {
         SCOPED_TRACE(round);
         QElapsedTimer ending;
+        Answers answers;
+        std::size_t answeredAtTheEnd = 0;
         {
             QtSoundPlayer busy;
             busy.prepare(sounds);
-            for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()]);
+            for (int i = 0; i < 1000; ++i) busy.play(sounds[i % sounds.size()], answers.next());
+            answeredAtTheEnd = answers.got().size();
             ending.start();
         }
+        // Answers still on their way when it ended are dropped, not delivered to a caller
+        // that may be gone too.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(answers.got().size(), answeredAtTheEnd);
         // The end waited for its thread and the thread ended: it did not sit out the deadline
         // (a generous bound, far above the few milliseconds an end takes).
         EXPECT_EQ(QtSoundPlayer::endsLeftWaiting(), givenUpBefore);
@@ -219,7 +257,7 @@ TEST_F(QtSoundPlayerTest, TonesHeldStayBoundedHoweverManyFilesArePlayed) {
     const std::vector<std::string> sounds = makeSounds(40);
     for (int round = 0; round < 3; ++round) {
         for (const std::string& sound : sounds) {
-            player.play(sound);
+            player.play(sound, kIgnored);
             ASSERT_TRUE(player.waitUntilIdle(10000));
         }
         EXPECT_EQ(player.toneCount(), TonePlayer::kMaxTones);
@@ -238,7 +276,7 @@ TEST_F(QtSoundPlayerTest, EveryFormOfOneFileNamesOneTone) {
         "qrc:/sounds/5.wav",
     };
     for (const std::string& form : forms) {
-        player.play(form);
+        player.play(form, kIgnored);
         ASSERT_TRUE(player.waitUntilIdle(10000));
     }
     EXPECT_EQ(player.toneCount(), 2u);
@@ -256,17 +294,28 @@ TEST_F(QtSoundPlayerTest, WhatCannotBePlayedIsRefusedAndHoldsNothing) {
         "no-such-scheme:5.wav",
         std::string("\xff\xfe/5.wav"),
     };
+    Answers answers;
     for (const std::string& path : missing) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(player.play(path));
+        const std::size_t before = answers.got().size();
+        player.play(path, answers.next());
+        // At once, without the player's thread.
+        ASSERT_EQ(answers.got().size(), before + 1);
+        EXPECT_FALSE(answers.got().back());
     }
     EXPECT_FALSE(player.isStarted());
 
-    // A file that is there but holds no sound is refused once the player has read it.
+    // A file that is there but holds no sound is refused once the player has read it, and
+    // from then on at once.
     const std::string garbage = write("garbage.wav", "RIFF not really a sound");
-    player.play(garbage);
+    Answers first;
+    player.play(garbage, first.next());
     ASSERT_TRUE(player.waitUntilIdle(10000));
-    for (int i = 0; i < 100; ++i) EXPECT_FALSE(player.play(garbage));
+    ASSERT_TRUE(first.waitFor(1));
+    EXPECT_EQ(first.got(), std::vector<bool>{false});
+    Answers later;
+    for (int i = 0; i < 100; ++i) player.play(garbage, later.next());
+    EXPECT_EQ(later.got(), std::vector<bool>(100, false));
     ASSERT_TRUE(player.waitUntilIdle(10000));
     EXPECT_EQ(player.toneCount(), 0u);
     EXPECT_EQ(player.tonesStarted(), 0u);

@@ -206,6 +206,27 @@ TEST_P(SingleInstanceMeeting, SecondStartActivatesTheFirstAndExits) {
     }
 }
 
+TEST_P(SingleInstanceMeeting, AStartBecomesFirstOnceTheFirstReleasedWhileItStillRuns) {
+    const auto first = std::make_unique<Child>(
+        QStringLiteral(VP_TEST_HELPER_DIR "/single_instance_probe"),
+        QStringList{QStringLiteral("--release-when-activated"), testId()}, environment_);
+    ASSERT_EQ(first->nextLine(), "primary");
+    const auto second = probe(testId());
+    EXPECT_EQ(second->nextLine(), "secondary");
+    EXPECT_EQ(first->nextLine(), "activated");
+    ASSERT_EQ(first->nextLine(), "released");
+
+    // The first still runs, and a new start is the one instance now, not sent to it.
+    const auto next = probe(testId());
+    EXPECT_EQ(next->nextLine(), "primary");
+    if (GetParam() == Meeting::sessionBus) {
+        EXPECT_EQ(busOwnerPid(testId()), next->pid());
+    }
+    const auto later = probe(testId());
+    EXPECT_EQ(later->nextLine(), "secondary");
+    EXPECT_EQ(next->nextLine(), "activated");
+}
+
 TEST_P(SingleInstanceMeeting, ANewStartBecomesFirstAtOnceAfterTheFirstCrashed) {
     const auto first = probe(testId());
     ASSERT_EQ(first->nextLine(), "primary");

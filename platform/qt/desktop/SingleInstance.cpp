@@ -105,13 +105,17 @@ SingleInstance::SingleInstance(QString applicationId)
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
-SingleInstance::~SingleInstance() {
+SingleInstance::~SingleInstance() { release(); }
+
+void SingleInstance::release() {
     server_.close();
-    if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
+    if (lockDescriptor_ >= 0) ::close(std::exchange(lockDescriptor_, -1));
     if (bus_) {
+        // Closing the connection drops the name; the bus daemon does it once it reads the close.
         bus_.reset();
         QDBusConnection::disconnectFromBus(busConnectionName_);
     }
+    primary_ = false;
 }
 
 bool SingleInstance::tryBecomePrimary() {

@@ -37,6 +37,9 @@ public:
     // private place for the socket). False when a running instance acknowledged the request to
     // come forward: the caller should then exit. Every wait is bounded.
     bool tryBecomePrimary();
+    // Gives the place up at once (the name on the bus, or the socket and its lock), so that a
+    // start while this process still ends becomes the first. The end does it too.
+    void release();
 
     // The folder for the fall-back socket: $XDG_RUNTIME_DIR when it is a folder of this user
     // that nobody else may enter, else a folder of that kind named after the user id in the

@@ -26,19 +26,23 @@ ModuleSoundPlayer::ModuleSoundPlayer(Log& log, QStringList paths)
 // The module stays loaded to the process's end: its player's thread may outlive the player.
 ModuleSoundPlayer::~ModuleSoundPlayer() = default;
 
-bool ModuleSoundPlayer::play(const std::string& path) {
+void ModuleSoundPlayer::play(const std::string& path, Played played) {
     switch (state_) {
         case State::Loaded:
-            return module_->play(path);
-        case State::Waiting:
+            module_->play(path, std::move(played));
+            return;
+        case State::Waiting: {
             // Played once the module is loaded; a later play replaces it.
-            waiting_ = path;
-            return true;
+            std::optional<Waiting> replaced =
+                std::exchange(waiting_, Waiting{path, std::move(played)});
+            if (replaced) replaced->played(false);
+            return;
+        }
         case State::Unasked:
         case State::Failed:
             break;
     }
-    return false;
+    played(false);
 }
 
 void ModuleSoundPlayer::loadAfterFirstPaint(QWidget* window, const QString& folder) {
@@ -74,7 +78,9 @@ bool ModuleSoundPlayer::load(const QString& folder) {
         paths.push_back(sounds.filePath(name).toStdString());
     }
     module_->prepare(paths);
-    if (waiting_) module_->play(*std::exchange(waiting_, std::nullopt));
+    if (std::optional<Waiting> waiting = std::exchange(waiting_, std::nullopt)) {
+        module_->play(waiting->path, std::move(waiting->played));
+    }
     return true;
 }
 
@@ -92,8 +98,10 @@ bool ModuleSoundPlayer::find() {
 
 void ModuleSoundPlayer::fail(const QString& why) {
     state_ = State::Failed;
-    waiting_.reset();
     log_.log(QStringLiteral("key sounds are off: %1").arg(why).toStdU16String());
+    if (std::optional<Waiting> waiting = std::exchange(waiting_, std::nullopt)) {
+        waiting->played(false);
+    }
 }
 
 }  // namespace vp

@@ -19,8 +19,9 @@ class Log;
 // The program's sound player: the sound system itself (QtMultimedia and the sound server's
 // library) is in the sound module, which this player loads once the window has been painted for
 // the first time and then hands every play. A play asked for before then is kept, the latest
-// one only, and played once the module is there. Where the module is missing or cannot be
-// loaded, the program stays silent: one line says why, and every play answers false.
+// one only, and played once the module is there (one it replaced is answered not played at
+// once). Where the module is missing or cannot be loaded, the program stays silent: one line
+// says why, and every play is answered not played.
 class ModuleSoundPlayer : public SoundPlayer {
 public:
     // The module's file name, and where it is looked for: beside the program (the build tree),
@@ -32,7 +33,7 @@ public:
     ModuleSoundPlayer(const ModuleSoundPlayer&) = delete;
     ModuleSoundPlayer& operator=(const ModuleSoundPlayer&) = delete;
 
-    bool play(const std::string& path) override;
+    void play(const std::string& path, Played played) override;
     // Loads the module once the window has been painted for the first time, and has it prepare
     // every ".wav" of the folder. Until then nothing of the sound system is loaded.
     void loadAfterFirstPaint(QWidget* window, const QString& folder = QStringLiteral(":/sounds"));
@@ -53,7 +54,12 @@ private:
     QString found_;
     State state_ = State::Unasked;
     std::unique_ptr<SoundModule> module_;
-    std::optional<std::string> waiting_;  // the latest play asked for before the module
+    struct Waiting {
+        std::string path;
+        Played played;
+    };
+
+    std::optional<Waiting> waiting_;  // the latest play asked for before the module
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

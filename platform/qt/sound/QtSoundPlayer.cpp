@@ -42,9 +42,19 @@ std::optional<QString> soundFile(const std::string& path) {
 
 }  // namespace
 
-QtSoundPlayer::QtSoundPlayer() : requests_(std::make_shared<TonePlayer::Requests>()) {}
+QtSoundPlayer::QtSoundPlayer()
+    : answers_(std::make_unique<QObject>()), requests_(std::make_shared<TonePlayer::Requests>()) {
+    requests_->answers = answers_.get();
+}
 
 QtSoundPlayer::~QtSoundPlayer() {
+    {
+        // Answers not delivered yet go with the object; no more are posted to it.
+        std::lock_guard lock(requests_->mutex);
+        requests_->answers = nullptr;
+        requests_->played = nullptr;
+    }
+    answers_.reset();
     if (!thread_) return;
     QMetaObject::invokeMethod(
         player_,
@@ -71,25 +81,33 @@ void QtSoundPlayer::start() {
     thread_->start(QThread::HighPriority);
 }
 
-bool QtSoundPlayer::play(const std::string& path) {
+void QtSoundPlayer::play(const std::string& path, Played played) {
     const std::optional<QString> file = soundFile(path);
-    if (!file) return false;
+    if (!file) {
+        played(false);
+        return;
+    }
     start();
     bool post = false;
-    bool taken = false;
+    Played replaced;
     {
-        std::lock_guard lock(requests_->mutex);
-        if (requests_->unplayable.contains(*file)) return false;
+        std::unique_lock lock(requests_->mutex);
+        if (requests_->unplayable.contains(*file)) {
+            lock.unlock();
+            played(false);
+            return;
+        }
         requests_->next = *file;
+        replaced = std::exchange(requests_->played, std::move(played));
         post = !std::exchange(requests_->posted, true);
-        taken = !requests_->noOutput;
     }
-    // Also without an output: the sound system may be back by the time the thread looks.
+    if (replaced) replaced(false);
+    // Also without an output last time: the sound system may be back by the time the thread
+    // looks.
     if (post) {
         QMetaObject::invokeMethod(
             player_, [player = player_] { player->playNext(); }, Qt::QueuedConnection);
     }
-    return taken;
 }
 
 void QtSoundPlayer::prepare(const std::vector<std::string>& paths) {

@@ -21,17 +21,18 @@ namespace vp {
 // kind of URL is not played. The sound module's player (see SoundModule).
 class QtSoundPlayer : public SoundModule {
 public:
-    // How long the player's end waits for its thread before leaving it to the process's exit.
-    static constexpr int kStopWaitMilliseconds = 2000;
+    // How long the player's end waits for its thread before leaving it to the process's exit:
+    // a thread that is not stuck in the sound system ends within milliseconds.
+    static constexpr int kStopWaitMilliseconds = 250;
 
     QtSoundPlayer();
     ~QtSoundPlayer() override;
     QtSoundPlayer(const QtSoundPlayer&) = delete;
     QtSoundPlayer& operator=(const QtSoundPlayer&) = delete;
 
-    // Takes the sound unless its file is missing, it was found to hold no sound this player can
-    // play, or no sound output was found.
-    bool play(const std::string& path) override;
+    // A missing file, or one found to hold no sound this player can play, is answered at once;
+    // any other once the player's thread has tried its output.
+    void play(const std::string& path, Played played) override;
     // Reads and decodes the sounds on the player's thread, so that the first play of each is
     // heard at once.
     void prepare(const std::vector<std::string>& paths) override;
@@ -50,6 +51,7 @@ public:
 private:
     void start();
 
+    std::unique_ptr<QObject> answers_;
     std::shared_ptr<TonePlayer::Requests> requests_;
     std::unique_ptr<QThread> thread_;
     TonePlayer* player_ = nullptr;

@@ -38,20 +38,32 @@ TonePlayer::~TonePlayer() = default;
 
 void TonePlayer::load(const QStringList& paths) {
     for (const QString& path : paths) tone(path);
-    const bool noOutput = QMediaDevices::defaultAudioOutput().isNull();
-    std::lock_guard lock(requests_->mutex);
-    requests_->noOutput = noOutput;
+    // Connects to the sound server now rather than at the first key.
+    (void)QMediaDevices::defaultAudioOutput();
 }
 
 void TonePlayer::playNext() {
     QString path;
+    SoundPlayer::Played played;
     {
         std::lock_guard lock(requests_->mutex);
         path = std::exchange(requests_->next, QString());
+        played = std::exchange(requests_->played, nullptr);
         requests_->posted = false;
     }
     if (path.isEmpty()) return;
-    if (const Tone* found = tone(path)) start(*found);
+    const Tone* found = tone(path);
+    const bool started = found && start(*found);
+    if (played) answer(*requests_, std::move(played), started);
+}
+
+void TonePlayer::answer(Requests& requests, SoundPlayer::Played played, bool outcome) {
+    std::lock_guard lock(requests.mutex);
+    // Posted under the lock: the player's end takes it before it deletes the object.
+    if (!requests.answers) return;
+    QMetaObject::invokeMethod(
+        requests.answers, [played = std::move(played), outcome] { played(outcome); },
+        Qt::QueuedConnection);
 }
 
 const TonePlayer::Tone* TonePlayer::tone(const QString& path) {
@@ -77,15 +89,11 @@ const TonePlayer::Tone* TonePlayer::tone(const QString& path) {
     return &held->second;
 }
 
-void TonePlayer::start(const Tone& tone) {
+bool TonePlayer::start(const Tone& tone) {
     if (sink_ && sink_->format() != tone.wav.format()) sink_.reset();
     if (!sink_) {
         const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-        {
-            std::lock_guard lock(requests_->mutex);
-            requests_->noOutput = output.isNull();
-        }
-        if (output.isNull()) return;
+        if (output.isNull()) return false;
         sink_ = std::make_unique<QAudioSink>(output, tone.wav.format());
     }
     feed_->setTone(tone.wav.samples());
@@ -93,13 +101,14 @@ void TonePlayer::start(const Tone& tone) {
     if (sink_->state() == QAudio::StoppedState) {
         // The output went away (the sound server ended); the next tone tries a new sink.
         sink_.reset();
-        return;
+        return false;
     }
     {
         std::lock_guard lock(requests_->mutex);
         ++requests_->tonesStarted;
     }
     closeTimer_->start();
+    return true;
 }
 
 void TonePlayer::closeWhenQuiet() {

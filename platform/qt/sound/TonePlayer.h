@@ -11,6 +11,7 @@
 #include <mutex>
 #include <set>
 
+#include "platform/SoundPlayer.h"
 #include "platform/qt/sound/WavFile.h"
 
 class QAudioSink;
@@ -36,13 +37,16 @@ public:
     // What the player's thread and the threads asking it to play share; lock the mutex.
     struct Requests {
         std::mutex mutex;
-        // The file to play next (empty: none), and whether playNext() is on its way for it.
+        // The file to play next (empty: none), who is told whether it was played, and whether
+        // playNext() is on its way for it.
         QString next;
+        SoundPlayer::Played played;
         bool posted = false;
+        // An object of the thread that asks, where answers are delivered; null once the
+        // player has ended, and then answers are dropped.
+        QObject* answers = nullptr;
         // Files that were read and hold no sound the player can play; at most kMaxTones.
         std::set<QString> unplayable;
-        // No sound output was found when last looked for (no sound server).
-        bool noOutput = false;
         // What the player holds, for the curious.
         std::size_t toneCount = 0;
         std::int64_t heldBytes = 0;
@@ -56,8 +60,10 @@ public:
 
     // Reads and decodes the files not held yet, and looks for a sound output.
     void load(const QStringList& paths);
-    // Plays the file last requested, if any.
+    // Plays the file last requested, if any, and answers whether it was played.
     void playNext();
+    // Tells the asking thread's `played` the outcome; from any thread.
+    static void answer(Requests& requests, SoundPlayer::Played played, bool outcome);
 
 private:
     struct Tone {
@@ -66,7 +72,7 @@ private:
     };
 
     const Tone* tone(const QString& path);
-    void start(const Tone& tone);
+    bool start(const Tone& tone);
     void closeWhenQuiet();
     void publish();
 

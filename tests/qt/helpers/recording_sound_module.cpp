@@ -11,9 +11,9 @@ std::vector<std::string> calls;
 
 class RecordingSoundModule : public vp::SoundModule {
 public:
-    bool play(const std::string& path) override {
+    void play(const std::string& path, Played played) override {
         calls.push_back("play " + path);
-        return true;
+        played(true);
     }
     void prepare(const std::vector<std::string>& paths) override {
         calls.push_back("prepare " + std::to_string(paths.size()));

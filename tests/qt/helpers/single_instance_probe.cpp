@@ -98,6 +98,9 @@ int squat(const QString& applicationId, const QString& uid) {
 // Usage: single_instance_probe APPLICATION_ID
 //   Prints "secondary" and exits when a running instance holds the id. Otherwise prints
 //   "primary", then "activated" for each later start or activation, and runs until stopped.
+// Usage: single_instance_probe --release-when-activated APPLICATION_ID
+//   As the first form, but gives its place up at the first activation, prints "released" and
+//   runs on, as a program whose end is held up would.
 // Usage: single_instance_probe --squat APPLICATION_ID UID
 //   Squats, as the user it runs as, every place user UID's instances could meet at, prints what
 //   it got and runs until stopped.
@@ -107,20 +110,28 @@ int main(int argc, char** argv) {
     if (arguments.size() == 4 && arguments.at(1) == QStringLiteral("--squat")) {
         return squat(arguments.at(2), arguments.at(3));
     }
-    if (arguments.size() != 2) {
+    const bool releaseWhenActivated =
+        arguments.size() == 3 && arguments.at(1) == QStringLiteral("--release-when-activated");
+    if (arguments.size() != 2 && !releaseWhenActivated) {
         std::fputs(
             "usage: single_instance_probe APPLICATION_ID\n"
+            "       single_instance_probe --release-when-activated APPLICATION_ID\n"
             "       single_instance_probe --squat APPLICATION_ID UID\n",
             stderr);
         return 2;
     }
-    vp::SingleInstance instance(arguments.at(1));
+    vp::SingleInstance instance(arguments.last());
     if (!instance.tryBecomePrimary()) {
         printLine("secondary");
         return 0;
     }
     QObject::connect(&instance, &vp::SingleInstance::activationRequested,
-                     [] { printLine("activated"); });
+                     [&instance, releaseWhenActivated] {
+                         printLine("activated");
+                         if (!releaseWhenActivated) return;
+                         instance.release();
+                         printLine("released");
+                     });
     printLine("primary");
     return QCoreApplication::exec();
 }
