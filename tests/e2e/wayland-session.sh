@@ -110,12 +110,14 @@ user_environment=(
     # Usage pings fail at once rather than at their time-out.
     http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
 )
-# A sanitizer build keeps its settings here, leak check and suppressions included. Qt's Wayland
-# client and libwayland have no frame pointers, so the stacks of their allocations are taken by the
-# slow unwinder, deep enough to reach the frames that the suppressions name.
+# A sanitizer build keeps its settings here, leak check included. Qt's Wayland client and
+# libwayland have no frame pointers, so stacks are taken by the slow unwinder, deep enough to reach
+# the frames that this desktop's own suppressions name (the later setting of a flag wins).
 [ -z "${UBSAN_OPTIONS:-}" ] || user_environment+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-user_environment+=("ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=40")
-[ -z "${LSAN_OPTIONS:-}" ] || user_environment+=("LSAN_OPTIONS=$LSAN_OPTIONS")
+user_environment+=(
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=40"
+    "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizer" && pwd)/lsan-wayland.supp"
+)
 # The command line that runs a command in the desktop, in desktop_command. Each variable of the
 # desktop only once it exists: sway, for one, takes an empty SWAYSOCK as the path for its socket.
 set_desktop_command() {
