@@ -1,5 +1,6 @@
 #include "platform/qt/ui/RasterOnly.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QtGlobal>
 
@@ -22,9 +23,11 @@ RasterOnly::RasterOnly() {
 
 void RasterOnly::settle() {
     if (!requested_) return;
-    // Qt's Wayland client reads the variable once, when first asked about OpenGL; on other
-    // platforms the question changes nothing.
-    QOpenGLContext::supportsThreadedOpenGL();
+    // Qt's Wayland client reads the variable once, when first asked about OpenGL. Elsewhere the
+    // question is not asked: under X11 it would load the GL integration, and the driver with it.
+    if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) {
+        QOpenGLContext::supportsThreadedOpenGL();
+    }
     qunsetenv(kBufferIntegration);
     requested_ = false;
 }
