@@ -29,6 +29,7 @@
 #include "platform/qt/ui/AfterFirstPaint.h"
 #include "platform/qt/ui/InterfaceLoader.h"
 #include "platform/qt/ui/QtWindow.h"
+#include "platform/qt/ui/RasterOnly.h"
 #include "resources/Resources.h"
 
 namespace {
@@ -44,7 +45,9 @@ int run(int argc, char** argv) {
     const bool onlyAnswers = vp::CommandLine::onlyAnswers(given, QStringLiteral("vantop"));
     int applicationArgc = onlyAnswers ? 1 : argc;
     if (onlyAnswers) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vp::RasterOnly rasterOnly;
     QApplication application(applicationArgc, argv);
+    rasterOnly.settle();
     // The name heads the version line; nothing stored is named after it.
     QApplication::setApplicationName("Vantopad");
     QApplication::setApplicationDisplayName("Vantopad");

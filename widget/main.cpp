@@ -15,6 +15,7 @@
 #include "platform/qt/desktop/SingleInstance.h"
 #include "platform/qt/ui/AfterFirstPaint.h"
 #include "platform/qt/ui/InterfaceLoader.h"
+#include "platform/qt/ui/RasterOnly.h"
 #include "resources/Resources.h"
 #include "widget/TodayViewController.h"
 
@@ -29,7 +30,9 @@ int main(int argc, char** argv) {
     const bool onlyAnswers = vp::CommandLine::onlyAnswers(given, {});
     int applicationArgc = onlyAnswers ? 1 : argc;
     if (onlyAnswers) qputenv("QT_QPA_PLATFORM", "offscreen");
+    vp::RasterOnly rasterOnly;
     QApplication application(applicationArgc, argv);
+    rasterOnly.settle();
     // The name is the title of the tray entry; nothing stored is named after it.
     QApplication::setApplicationName("VPDialer");
     QApplication::setApplicationDisplayName("VPDialer");

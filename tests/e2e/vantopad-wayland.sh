@@ -15,6 +15,7 @@ start_as_user "$work/vantopad.log" "$vantopad"
 vantopad_pid=$last_pid
 wait_for 20 app_window com.vantopad.Vantopad || fail "Vantopad's window did not appear"
 wait_for 10 app_focused com.vantopad.Vantopad || fail "Vantopad's window did not get the focus"
+check_no_gl_driver "$vantopad_pid" Vantopad
 # The launch check has ended once it logs; keys typed before are taken all the same.
 wait_for 20 grep -q "method finished running" "$work/vantopad.log" || fail "the launch did not end"
 

@@ -20,6 +20,7 @@ start_as_user "$work/vpdialer.log" "$vpdialer"
 vpdialer_pid=$last_pid
 wait_for 20 app_window com.vantopad.VPDialer || fail "VPDialer's panel did not appear as a window"
 wait_for 10 app_focused com.vantopad.VPDialer || fail "VPDialer's panel did not get the focus"
+check_no_gl_driver "$vpdialer_pid" VPDialer
 wait_for 10 grep -q "is last one called" "$work/vpdialer.log" || fail "the panel got no widget update"
 
 dial_by_keyboard "$work/vpdialer.log"

@@ -80,6 +80,7 @@ printf '[General]\nopenedYet0556="YES"\n' >"$home/.config/vantopad/com.vantopadD
 cat >"$work/bin/record-tel" <<EOF
 #!/bin/sh
 printf '%s\n' "\$1" >>"$dialled"
+env >"$dialled.env"
 EOF
 chmod 755 "$work/bin/record-tel"
 cat >"$home/.local/share/applications/record-tel.desktop" <<EOF
@@ -109,14 +110,14 @@ user_environment=(
     # Usage pings fail at once rather than at their time-out.
     http_proxy=http://127.0.0.1:9 https_proxy=http://127.0.0.1:9
 )
-# A sanitizer build keeps its settings, but checks no leaks here: Qt's Wayland client leaves its
-# display's allocations in libwayland-client when a program ends at once (a second start handing
-# over), and where Mesa is installed it sets up the EGL driver at a window's first show, which
-# keeps allocations of its own and is unloaded at exit. Neither library has frame pointers, so
-# their stacks end in an unnamed module and no suppression can tell them from ours. Memory
-# errors and undefined behaviour are still caught; the X11, Qt and unit tests check for leaks.
+# A sanitizer build keeps its settings here, leak check included. Qt's Wayland client and
+# libwayland have no frame pointers, so stacks are taken by the slow unwinder, deep enough to reach
+# the frames that this desktop's own suppressions name (the later setting of a flag wins).
 [ -z "${UBSAN_OPTIONS:-}" ] || user_environment+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
-[ -z "${ASAN_OPTIONS:-}" ] || user_environment+=("ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0")
+user_environment+=(
+    "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0:malloc_context_size=40"
+    "LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/../sanitizer" && pwd)/lsan-wayland.supp"
+)
 # The command line that runs a command in the desktop, in desktop_command. Each variable of the
 # desktop only once it exists: sway, for one, takes an empty SWAYSOCK as the path for its socket.
 set_desktop_command() {
@@ -211,4 +212,15 @@ dial_by_keyboard() {
     sleep 0.5  # a second, wrong link would come at once
     [ "$(cat "$dialled")" = "tel:555-123-4567" ] ||
         fail "the handler got '$(paste -sd ' ' "$dialled")' instead of tel:555-123-4567"
+    # The programs keep OpenGL out for themselves only: the handler may well draw with GL.
+    ! grep -q '^QT_WAYLAND_CLIENT_BUFFER_INTEGRATION=' "$dialled.env" ||
+        fail "the tel: handler inherited the program's choice of no GL buffers"
+}
+
+# Fails unless the process with that pid, a raster program showing its window, has no GL driver
+# loaded (Mesa's EGL, a DRI driver or GBM).
+check_no_gl_driver() {
+    local pid=$1 name=$2 driver
+    driver=$(awk '$6 ~ /libEGL_mesa|_dri\.so|libgbm/ {print $6}' "/proc/$pid/maps" | sort -u | paste -sd ' ')
+    [ -z "$driver" ] || fail "$name loaded a GL driver for its raster window: $driver"
 }
