@@ -11,6 +11,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 test_name=accessibility
 source "$here/x11-session.sh"
+# shellcheck source=atspi-session.sh
+source "$here/atspi-session.sh"
 
 [ -x /usr/libexec/at-spi-bus-launcher ] && [ -x /usr/libexec/at-spi2-registryd ] ||
   skip "at-spi2-core is not installed (no at-spi-bus-launcher or at-spi2-registryd)"
@@ -26,34 +28,8 @@ start_xvfb
 
 run_session() {
   set -euo pipefail
-  stop_ours() {
-    local file
-    for file in "$work/vantopad.pid" "$work/registry.pid" "$work/bus.pid"; do
-      [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
-    done
-  }
-  trap stop_ours EXIT
-  # The accessibility bus, started here (not by activation) so that it is ours to stop.
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-  echo $! > "$work/bus.pid"
-  bus_named() {
-    dbus-send --session --dest=org.freedesktop.DBus --print-reply=literal /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-  }
-  if ! wait_for 10 bus_named; then
-    echo "accessibility: SKIP: the AT-SPI bus launcher did not take its bus name wait_for 10 s" \
-      "(it said: $(tail -3 "$work/bus.log" | tr '\n' ' '))" >&2
-    exit 77
-  fi
-  local address
-  address=$(dbus-send --session --dest=org.a11y.Bus --print-reply=literal /org/a11y/bus \
-    org.a11y.Bus.GetAddress 2>/dev/null | tr -d ' ') || true
-  if [ -z "$address" ]; then
-    echo "accessibility: SKIP: the AT-SPI bus has no address" >&2
-    exit 77
-  fi
-  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-  echo $! > "$work/registry.pid"
+  trap stop_accessibility_session EXIT
+  start_accessibility_bus
 
   "$work/prefix/bin/vantopad" >"$work/vantopad.log" 2>&1 &
   echo $! > "$work/vantopad.pid"

@@ -13,6 +13,8 @@ source_dir=$(cd "$here/../.." && pwd)
 
 test_name=languages
 source "$here/x11-session.sh"
+# shellcheck source=atspi-session.sh
+source "$here/atspi-session.sh"
 
 [ -x /usr/libexec/at-spi-bus-launcher ] && [ -x /usr/libexec/at-spi2-registryd ] ||
   skip "at-spi2-core is not installed (no at-spi-bus-launcher or at-spi2-registryd)"
@@ -29,25 +31,8 @@ mkdir -p "$build/screenshots"
 
 run_session() {
   set -euo pipefail
-  stop_ours() {
-    local file
-    for file in "$work/vantopad.pid" "$work/registry.pid" "$work/bus.pid"; do
-      [ -f "$file" ] && kill "$(cat "$file")" 2>/dev/null || true
-    done
-  }
-  trap stop_ours EXIT
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/bus.log" 2>&1 &
-  echo $! > "$work/bus.pid"
-  bus_named() {
-    dbus-send --session --dest=org.freedesktop.DBus --print-reply=literal /org/freedesktop/DBus \
-      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true
-  }
-  if ! wait_for 10 bus_named; then
-    echo "languages: SKIP: the AT-SPI bus launcher did not take its bus name within 10 s" >&2
-    exit 77
-  fi
-  /usr/libexec/at-spi2-registryd >"$work/registry.log" 2>&1 &
-  echo $! > "$work/registry.pid"
+  trap stop_accessibility_session EXIT
+  start_accessibility_bus
 
   local locale language
   for locale in de_DE ja_JP ar_EG; do

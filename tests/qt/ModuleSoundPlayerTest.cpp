@@ -15,17 +15,10 @@
 
 #include "platform/Log.h"
 #include "resources/Resources.h"
+#include "tests/qt/support/NoSoundServer.h"
 
 namespace vp {
 namespace {
-
-// No sound server, whatever the machine has: the module's player finds no output and plays
-// nothing; what is checked here is when and whether the module is loaded.
-const bool kNoSoundServer = [] {
-    qputenv("PULSE_SERVER", "unix:/nonexistent/vantopad-test/native");
-    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
-    return true;
-}();
 
 struct RecordingLog : Log {
     void log(TextView line) override { lines.emplace_back(line); }

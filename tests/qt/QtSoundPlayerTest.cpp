@@ -20,18 +20,10 @@
 
 #include "platform/qt/sound/WavFile.h"
 #include "resources/Resources.h"
+#include "tests/qt/support/NoSoundServer.h"
 
 namespace vp {
 namespace {
-
-// Every test here runs without a sound server, whatever the machine has: the sound system is
-// set up once per process, so the server must be out of reach before the first player starts.
-// Playing through a real server is the end-to-end test's part (tests/e2e/key-tones.sh).
-const bool kNoSoundServer = [] {
-    qputenv("PULSE_SERVER", "unix:/nonexistent/vantopad-test/native");
-    qputenv("PULSE_CLIENTCONFIG", "/dev/null");
-    return true;
-}();
 
 struct WavHeader {
     quint16 encoding = 1;

@@ -35,17 +35,6 @@ bool isWritable(const QStringList& properties) {
 
 EdsAddressBook::EdsAddressBook(QDBusConnection bus) : bus_(std::move(bus)) {}
 
-bool EdsAddressBook::addRecord(const Person& person) {
-    lastError_.clear();
-    if (!VCardWriter::canWrite(person)) {
-        lastError_ = QCoreApplication::translate("VCardFolderBook", "it has no phone number")
-                         .toStdU16String();
-        return false;
-    }
-    waiting_.push_back(person);
-    return true;
-}
-
 QDBusMessage EdsAddressBook::call(const QDBusMessage& message, const QDeadlineTimer& deadline) {
     const int left = static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
     // The call itself may run a little longer than the loop, so that any answer before the
@@ -101,9 +90,7 @@ bool EdsAddressBook::fail(const QDBusMessage& reply, const QDeadlineTimer& deadl
 }
 
 bool EdsAddressBook::save() {
-    lastError_.clear();
-    const std::vector<Person> people = std::move(waiting_);
-    waiting_.clear();
+    const std::vector<Person> people = takeWaiting();
     if (people.empty()) return true;
     const QDeadlineTimer deadline(kTimeoutMilliseconds);
 

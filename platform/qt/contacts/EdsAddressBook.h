@@ -1,13 +1,11 @@
 #pragma once
 
-#include <vector>
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDeadlineTimer>
 #include <QString>
 
-#include "platform/AddressBook.h"
+#include "platform/qt/contacts/WaitingAddressBook.h"
 
 namespace vp {
 
@@ -15,7 +13,7 @@ namespace vp {
 // GNOME Contacts, GNOME Calls and Evolution show, reached over D-Bus. Added persons wait until a
 // save, which creates them all in one request; one that could not be created is dropped, and the
 // save says why, as the vCard folder does.
-class EdsAddressBook : public AddressBook {
+class EdsAddressBook : public WaitingAddressBook {
 public:
     // A whole save gives up after this long.
     static constexpr int kTimeoutMilliseconds = 5000;
@@ -26,12 +24,9 @@ public:
 
     explicit EdsAddressBook(QDBusConnection bus);
 
-    // Refuses a person without a phone number, which would make an empty card.
-    bool addRecord(const Person& person) override;
     // Creates every waiting person in the book. Waits for the service's answers without taking
     // user input, so that the window keeps painting but nothing else is started meanwhile.
     bool save() override;
-    Text lastError() const override { return lastError_; }
 
 private:
     // The answer to a call, or an error reply; at most until the deadline.
@@ -39,8 +34,6 @@ private:
     bool fail(const QDBusMessage& reply, const QDeadlineTimer& deadline);
 
     QDBusConnection bus_;
-    std::vector<Person> waiting_;
-    Text lastError_;
 };
 
 }  // namespace vp

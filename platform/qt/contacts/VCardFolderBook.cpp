@@ -1,6 +1,5 @@
 #include "platform/qt/contacts/VCardFolderBook.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QUuid>
 
@@ -17,21 +16,8 @@ constexpr int kNameTries = 8;
 
 VCardFolderBook::VCardFolderBook(QString folder) : folder_(std::move(folder)) {}
 
-bool VCardFolderBook::addRecord(const Person& person) {
-    lastError_.clear();
-    if (!VCardWriter::canWrite(person)) {
-        lastError_ = QCoreApplication::translate("VCardFolderBook", "it has no phone number")
-                         .toStdU16String();
-        return false;
-    }
-    waiting_.push_back(person);
-    return true;
-}
-
 bool VCardFolderBook::save() {
-    lastError_.clear();
-    const std::vector<Person> people = std::move(waiting_);
-    waiting_.clear();
+    const std::vector<Person> people = takeWaiting();
     if (people.empty()) return true;
     if (!folder_.make()) {
         lastError_ = folder_.lastError().toStdU16String();
