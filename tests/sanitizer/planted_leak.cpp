@@ -2,6 +2,10 @@
 // client delivers from a frame of the compositor's; then it quits. Run under LeakSanitizer in
 // the Wayland session of the end-to-end tests, with their suppressions, its report must name
 // plantLeak and that block alone: the suppressions hide only the libraries' allocations.
+//
+// It quits half a second after that paint, not at once: Qt 6.4's Wayland client destroys a frame
+// callback that is still pending both on the main thread and on its event thread, and aborts in
+// wl_proxy_unref now and then (1 run in 20) when the window goes while its first frame is out.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +18,7 @@
 namespace {
 
 constexpr int kPlantedBytes = 4242;
+constexpr int kQuitDelayMs = 500;
 
 [[gnu::noinline]] void plantLeak() {
     char* block = new char[kPlantedBytes];
@@ -28,7 +33,7 @@ protected:
         if (painted_) return;
         painted_ = true;
         plantLeak();
-        QTimer::singleShot(0, qApp, &QApplication::quit);
+        QTimer::singleShot(kQuitDelayMs, qApp, &QApplication::quit);
     }
 
 private:
