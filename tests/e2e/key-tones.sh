@@ -4,7 +4,8 @@
 # throw-away home, records the sink's monitor while keys are typed, and decodes the recording:
 # every key must be heard, in order, the first press of each included, also a key typed the
 # moment the window shows, before Vantopad has loaded its sound module. Then again with key
-# sounds off, when nothing may be heard. Skips (77) where PulseAudio cannot start.
+# sounds off, when nothing may be heard, and with the sound server stopped, killed and started
+# again, or gone. Skips (77) where PulseAudio cannot start.
 #   key-tones.sh VANTOPAD_PROGRAM
 set -euo pipefail
 vantopad=$(realpath "$1")
@@ -210,6 +211,53 @@ launch true
 quit_vantopad 3
 kill -CONT "$(cat "$work/pulseaudio.pid")"
 echo "key-tones: with the sound server stopped, Vantopad quit within 3 s and started again"
+
+# The sound server killed while typing and started again $1 seconds later: once the player has
+# found it again every key is heard, and until then each key is logged as played or as not
+# played, truthfully. Back at once, it is found by Qt's own attempt, 3 s after the loss; back
+# later, by the player's, at the next key.
+sound_server_restarted() {
+  local gap=$1
+  launch true
+  type_each 123 3
+  stop_pulse KILL
+  sleep "$gap"
+  start_pulse || fail "PulseAudio did not start again"
+  type_each 456 6
+  local before pressed=6
+  before=$(logged "supposedly sound is turned on, played")
+  # A key every half second until one is played again, each taken back so the field never fills.
+  played_again() {
+    xdotool type 1
+    pressed=$((pressed + 1))
+    sleep 0.4
+    xdotool key BackSpace
+    [ "$(logged "supposedly sound is turned on, played")" -gt "$before" ]
+  }
+  for ((tries = 0; tries < 30; tries++)); do played_again && break; done
+  [ "$(logged "supposedly sound is turned on, played")" -gt "$before" ] ||
+    fail "no key was played in $pressed presses after the sound server came back"
+  local found_after=$((pressed - 6)) i
+  for ((i = 0; i < 6; i++)); do xdotool key BackSpace; done
+  # The tone that found it is heard out before the recording starts.
+  sleep 1.5
+  local recording="$work/sound-restarted-$gap.raw"
+  start_recording "$recording"
+  type_each "$keys" $(($(logged "countryCode = US") + ${#keys}))
+  sleep 0.2
+  quit_vantopad
+  heard=$(keys_heard "$recording")
+  echo "key-tones: sound server back after $gap s, found again at key $found_after, heard '$heard'"
+  [ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' after the sound server came back"
+  # Every key but the last before the quit (its outcome may be on its way) says what it got.
+  local played refused total=$((pressed + ${#keys}))
+  played=$(logged "supposedly sound is turned on, played")
+  refused=$(logged "sound not played: ")
+  [ $((played + refused)) -ge $((total - 1)) ] && [ $((played + refused)) -le "$total" ] ||
+    fail "$total keys, logged $played played and $refused not played"
+}
+sound_server_restarted 0
+sound_server_restarted 5
 
 # Without a sound server: every key still works, none is logged as played once the player has
 # looked for an output, and the program still quits at once.

@@ -39,7 +39,7 @@ TonePlayer::~TonePlayer() = default;
 void TonePlayer::load(const QStringList& paths) {
     for (const QString& path : paths) tone(path);
     // Connects to the sound server now rather than at the first key.
-    (void)QMediaDevices::defaultAudioOutput();
+    soundSystem_.use([] { (void)QMediaDevices::defaultAudioOutput(); });
 }
 
 void TonePlayer::playNext() {
@@ -91,24 +91,41 @@ const TonePlayer::Tone* TonePlayer::tone(const QString& path) {
 
 bool TonePlayer::start(const Tone& tone) {
     if (sink_ && sink_->format() != tone.wav.format()) sink_.reset();
-    if (!sink_) {
-        const QAudioDevice output = QMediaDevices::defaultAudioOutput();
-        if (output.isNull()) return false;
-        sink_ = std::make_unique<QAudioSink>(output, tone.wav.format());
-    }
     feed_->setTone(tone.wav.samples());
-    if (sink_->state() == QAudio::StoppedState) sink_->start(feed_);
-    if (sink_->state() == QAudio::StoppedState) {
-        // The output went away (the sound server ended); the next tone tries a new sink.
-        sink_.reset();
-        return false;
+    SinkStart outcome = startSink(tone.wav.format());
+    // A sound server that came back after the sound system gave up on it.
+    if (outcome == SinkStart::NoServer && soundSystem_.reconnectAfterFailure()) {
+        outcome = startSink(tone.wav.format());
     }
+    if (outcome != SinkStart::Started) return false;
+    soundSystem_.started();
     {
         std::lock_guard lock(requests_->mutex);
         ++requests_->tonesStarted;
     }
     closeTimer_->start();
     return true;
+}
+
+TonePlayer::SinkStart TonePlayer::startSink(const QAudioFormat& format) {
+    const bool fresh = !sink_;
+    bool noOutput = false;
+    soundSystem_.use([&] {
+        if (fresh) {
+            const QAudioDevice output = QMediaDevices::defaultAudioOutput();
+            noOutput = output.isNull();
+            if (noOutput) return;
+            sink_ = std::make_unique<QAudioSink>(output, format);
+        }
+        if (sink_->state() == QAudio::StoppedState) sink_->start(feed_);
+    });
+    if (noOutput) return SinkStart::Failed;
+    if (sink_->state() != QAudio::StoppedState) return SinkStart::Started;
+    // The output went away (the sound server ended); the next tone tries a new sink. A new one
+    // that fails at once with a fatal error found the sound system without a server.
+    const bool noServer = fresh && sink_->error() == QAudio::FatalError;
+    sink_.reset();
+    return noServer ? SinkStart::NoServer : SinkStart::Failed;
 }
 
 void TonePlayer::closeWhenQuiet() {

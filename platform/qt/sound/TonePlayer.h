@@ -12,6 +12,7 @@
 #include <set>
 
 #include "platform/SoundPlayer.h"
+#include "platform/qt/sound/SoundSystemReconnect.h"
 #include "platform/qt/sound/WavFile.h"
 
 class QAudioSink;
@@ -71,8 +72,11 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    enum class SinkStart { Started, Failed, NoServer };
+
     const Tone* tone(const QString& path);
     bool start(const Tone& tone);
+    SinkStart startSink(const QAudioFormat& format);
     void closeWhenQuiet();
     void publish();
 
@@ -82,6 +86,7 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     ToneFeed* feed_;
     QTimer* closeTimer_;
+    SoundSystemReconnect soundSystem_;
 };
 
 }  // namespace vp
