@@ -239,12 +239,13 @@ sound_server_restarted() {
     fail "no key was played in $pressed presses after the sound server came back"
   local found_after=$((pressed - 6)) i
   for ((i = 0; i < 6; i++)); do xdotool key BackSpace; done
-  # The tone that found it is heard out before the recording starts.
-  sleep 1.5
+  # The tone that found it is heard out, and its output closed (2 s after it), before the
+  # recording starts.
+  sleep 2.5
   local recording="$work/sound-restarted-$gap.raw"
   start_recording "$recording"
   type_each "$keys" $(($(logged "countryCode = US") + ${#keys}))
-  sleep 0.2
+  sleep 0.5
   quit_vantopad
   heard=$(keys_heard "$recording")
   echo "key-tones: sound server back after $gap s, found again at key $found_after, heard '$heard'"
