@@ -12,9 +12,10 @@ Prints each fault found and exits 1; exits 0 when there is none.
 
 import os
 import sys
-import time
 
 import pyatspi
+
+from atspi_client import vantopad, walk, within
 
 KEYS = ["1", "2 ABC", "3 DEF", "4 GHI", "5 JKL", "6 MNO", "7 PQRS", "8 TUV", "9 WXYZ",
         "Star", "0 plus", "Pound"]
@@ -29,35 +30,12 @@ def fault(message):
     faults.append(message)
 
 
-def within(seconds, probe):
-    """The first true answer of probe within the time, else None."""
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.1)
-
-
 def find_frame():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for application in desktop:
-        if application is None or application.name.lower() != "vantopad":
-            continue
-        for frame in application:
-            if frame is not None and frame.getRole() == pyatspi.ROLE_FRAME:
-                return frame
+    application = vantopad()
+    for frame in application or []:
+        if frame is not None and frame.getRole() == pyatspi.ROLE_FRAME:
+            return frame
     return None
-
-
-def walk(node, depth=0):
-    for child in node:
-        if child is None:
-            continue
-        yield child, depth
-        yield from walk(child, depth + 1)
 
 
 def describe(node):
@@ -88,7 +66,7 @@ def main():
     if frame.name != "Vantopad":
         fault("the window is named '%s', not 'Vantopad'" % frame.name)
 
-    nodes = [node for node, _ in walk(frame)]
+    nodes = list(walk(frame))
     buttons = {}
     field = None
     for node in nodes:

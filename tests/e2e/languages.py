@@ -18,23 +18,14 @@ import xml.etree.ElementTree as ET
 
 import pyatspi
 
+from atspi_client import vantopad, walk, within
+
 faults = []
 
 
 def fault(message):
     print("languages.py: " + message, file=sys.stderr)
     faults.append(message)
-
-
-def within(seconds, probe):
-    deadline = time.monotonic() + seconds
-    while True:
-        answer = probe()
-        if answer:
-            return answer
-        if time.monotonic() > deadline:
-            return None
-        time.sleep(0.1)
 
 
 def translations(path):
@@ -48,21 +39,6 @@ def translations(path):
             key = (name, message.find("source").text, comment.text if comment is not None else None)
             table[key] = message.find("translation").text
     return table, root.get("language")
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name.lower() == "vantopad":
-            return app
-    return None
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
 
 
 def find(node, role, name=None):
@@ -96,7 +72,7 @@ def main():
     def tr(context, source, comment=None):
         return table[(context, source, comment)]
 
-    app = within(20, application)
+    app = within(20, vantopad)
     frame = app and within(10, lambda: find(app, pyatspi.ROLE_FRAME))
     if frame is None:
         print("languages.py: no Vantopad window reached the accessibility bus", file=sys.stderr)
