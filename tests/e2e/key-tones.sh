@@ -212,14 +212,17 @@ quit_vantopad 3
 kill -CONT "$(cat "$work/pulseaudio.pid")"
 echo "key-tones: with the sound server stopped, Vantopad quit within 3 s and started again"
 
-# The sound server killed while typing and started again $1 seconds later: once the player has
-# found it again every key is heard, and until then each key is logged as played or as not
-# played, truthfully. Back at once, it is found by Qt's own attempt, 3 s after the loss; back
-# later, by the player's, at the next key.
+# The sound server killed and started again $1 seconds later, while typing or, with $2 "idle",
+# while no output is open: once the player has found it again every key is heard, and until
+# then each key is logged as played or as not played, truthfully. Back at once, it is found by
+# Qt's own attempt, 3 s after the loss (asked sooner as well, an engine would connect twice);
+# back later, by the player's, at the next key.
 sound_server_restarted() {
-  local gap=$1
+  local gap=$1 idle=${2:-}
   launch true
   type_each 123 3
+  # The output closes 2 s after the last tone.
+  [ -z "$idle" ] || sleep 2.5
   stop_pulse KILL
   sleep "$gap"
   start_pulse || fail "PulseAudio did not start again"
@@ -242,13 +245,14 @@ sound_server_restarted() {
   # The tone that found it is heard out, and its output closed (2 s after it), before the
   # recording starts.
   sleep 2.5
-  local recording="$work/sound-restarted-$gap.raw"
+  local recording="$work/sound-restarted-$gap$idle.raw"
   start_recording "$recording"
   type_each "$keys" $(($(logged "countryCode = US") + ${#keys}))
   sleep 0.5
   quit_vantopad
   heard=$(keys_heard "$recording")
-  echo "key-tones: sound server back after $gap s, found again at key $found_after, heard '$heard'"
+  echo "key-tones: sound server back after $gap s${idle:+ (lost while idle)}, found again at" \
+    "key $found_after, heard '$heard'"
   [ "$heard" = "$keys" ] || fail "heard '$heard' instead of '$keys' after the sound server came back"
   # Every key but the last before the quit (its outcome may be on its way) says what it got.
   local played refused total=$((pressed + ${#keys}))
@@ -258,6 +262,7 @@ sound_server_restarted() {
     fail "$total keys, logged $played played and $refused not played"
 }
 sound_server_restarted 0
+sound_server_restarted 0 idle
 sound_server_restarted 5
 
 # Without a sound server: every key still works, none is logged as played once the player has

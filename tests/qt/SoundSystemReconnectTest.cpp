@@ -12,12 +12,16 @@
 
 extern quintptr qtHookData[];
 
-// Stands in for Qt's PulseAudio engine: the class name and the slot are what the player asks.
+// Stands in for Qt's PulseAudio engine: the class name, the slot and the signal are what the
+// player knows of it.
 class QPulseAudioEngine : public QObject {
     Q_OBJECT
 
 public:
     int prepared = 0;
+
+Q_SIGNALS:
+    void contextFailed();
 
 private Q_SLOTS:
     void prepare() { ++prepared; }
@@ -36,7 +40,7 @@ TEST(SoundSystemReconnect, AsksTheEnginesMadeInUseOnceTheQuietTimeHasPassed) {
     std::unique_ptr<QPulseAudioEngine> kept;
     std::unique_ptr<QPulseAudioEngine> gone;
     std::unique_ptr<QObject> other;
-    SoundSystemReconnect soundSystem(0ms);
+    SoundSystemReconnect soundSystem(nullptr, 0ms);
     soundSystem.use([&] {
         kept = std::make_unique<QPulseAudioEngine>();
         gone = std::make_unique<QPulseAudioEngine>();
@@ -55,13 +59,23 @@ TEST(SoundSystemReconnect, AsksTheEnginesMadeInUseOnceTheQuietTimeHasPassed) {
     EXPECT_FALSE(soundSystem.reconnectAfterFailure()) << "no engine is left to ask";
 }
 
-TEST(SoundSystemReconnect, WaitsOutQtsOwnAttemptAfterTheLastGoodTone) {
+// Qt tries again 3 s after each loss of the server; asked in between, an engine would connect
+// twice. Here the quiet time is 300 ms.
+TEST(SoundSystemReconnect, AsksOnlyOnceTheQuietTimeAfterALossOrAnAttemptHasPassed) {
     std::unique_ptr<QPulseAudioEngine> engine;
-    SoundSystemReconnect soundSystem(1h);
+    SoundSystemReconnect soundSystem(nullptr, 300ms);
     soundSystem.use([&] { engine = std::make_unique<QPulseAudioEngine>(); });
-    soundSystem.started();
-    EXPECT_FALSE(soundSystem.reconnectAfterFailure());
+    EXPECT_FALSE(soundSystem.reconnectAfterFailure()) << "just made, it may have tried already";
+
+    QThread::msleep(350);
+    emit engine->contextFailed();
+    EXPECT_FALSE(soundSystem.reconnectAfterFailure()) << "it lost the server just now";
     EXPECT_EQ(engine->prepared, 0);
+
+    QThread::msleep(350);
+    EXPECT_TRUE(soundSystem.reconnectAfterFailure());
+    EXPECT_FALSE(soundSystem.reconnectAfterFailure()) << "asked just now";
+    EXPECT_EQ(engine->prepared, 1);
 }
 
 // Debugging tools keep their own hooks in the table: they go on being called, and the table is

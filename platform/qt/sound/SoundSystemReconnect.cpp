@@ -67,6 +67,10 @@ void stopCatching() {
 
 }  // namespace
 
+SoundSystemReconnect::SoundSystemReconnect(QObject* parent,
+                                           std::chrono::milliseconds quietBeforeAsking)
+    : QObject(parent), quietBeforeAsking_(quietBeforeAsking) {}
+
 void SoundSystemReconnect::use(const std::function<void()>& use) {
     if (hook(kHookDataSize).load() <= kRemoveObjectHook) {
         use();
@@ -80,23 +84,27 @@ void SoundSystemReconnect::use(const std::function<void()>& use) {
     madeHere = nullptr;
     // Made while being caught, the objects are whole now, so their class is their own.
     for (QObject* object : made) {
-        if (qstrcmp(object->metaObject()->className(), kPulseEngineClass) == 0 &&
-            object->thread() == QThread::currentThread()) {
-            engines_.emplace_back(object);
+        if (qstrcmp(object->metaObject()->className(), kPulseEngineClass) != 0 ||
+            object->thread() != QThread::currentThread()) {
+            continue;
         }
+        engines_.emplace_back(object);
+        // Each loss, also of an attempt, puts another attempt of Qt's 3 s ahead.
+        connect(object, SIGNAL(contextFailed()), this, SLOT(engineLostServer()));
+        // Made just now, it may have found no server already.
+        lastAttempt_ = Clock::now();
     }
 }
 
-void SoundSystemReconnect::started() { lastGood_ = Clock::now(); }
+void SoundSystemReconnect::engineLostServer() { lastAttempt_ = Clock::now(); }
 
 bool SoundSystemReconnect::reconnectAfterFailure() {
     std::erase_if(engines_, [](const QPointer<QObject>& engine) { return engine.isNull(); });
     const Clock::time_point now = Clock::now();
-    // Sooner, Qt's own attempt may still be on its way, and two would connect twice.
-    if (engines_.empty() || now - lastGood_ < quietBeforeAsking_) return false;
+    if (engines_.empty() || now - lastAttempt_ < quietBeforeAsking_) return false;
     // Counted as an attempt whatever comes of it, so a server that stays away is asked at most
     // once every few seconds, and only while keys are pressed.
-    lastGood_ = now;
+    lastAttempt_ = now;
     bool asked = false;
     for (const QPointer<QObject>& engine : engines_) {
         asked |= QMetaObject::invokeMethod(engine, "prepare", Qt::DirectConnection);

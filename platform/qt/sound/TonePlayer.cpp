@@ -28,7 +28,10 @@ std::optional<WavFile> readWavFile(const QString& path) {
 }  // namespace
 
 TonePlayer::TonePlayer(std::shared_ptr<Requests> requests)
-    : requests_(std::move(requests)), feed_(new ToneFeed(this)), closeTimer_(new QTimer(this)) {
+    : requests_(std::move(requests)),
+      feed_(new ToneFeed(this)),
+      closeTimer_(new QTimer(this)),
+      soundSystem_(new SoundSystemReconnect(this)) {
     closeTimer_->setSingleShot(true);
     closeTimer_->setInterval(kCloseAfterMilliseconds);
     connect(closeTimer_, &QTimer::timeout, this, [this] { closeWhenQuiet(); });
@@ -39,7 +42,7 @@ TonePlayer::~TonePlayer() = default;
 void TonePlayer::load(const QStringList& paths) {
     for (const QString& path : paths) tone(path);
     // Connects to the sound server now rather than at the first key.
-    soundSystem_.use([] { (void)QMediaDevices::defaultAudioOutput(); });
+    soundSystem_->use([] { (void)QMediaDevices::defaultAudioOutput(); });
 }
 
 void TonePlayer::playNext() {
@@ -94,11 +97,10 @@ bool TonePlayer::start(const Tone& tone) {
     feed_->setTone(tone.wav.samples());
     SinkStart outcome = startSink(tone.wav.format());
     // A sound server that came back after the sound system gave up on it.
-    if (outcome == SinkStart::NoServer && soundSystem_.reconnectAfterFailure()) {
+    if (outcome == SinkStart::NoServer && soundSystem_->reconnectAfterFailure()) {
         outcome = startSink(tone.wav.format());
     }
     if (outcome != SinkStart::Started) return false;
-    soundSystem_.started();
     {
         std::lock_guard lock(requests_->mutex);
         ++requests_->tonesStarted;
@@ -110,7 +112,7 @@ bool TonePlayer::start(const Tone& tone) {
 TonePlayer::SinkStart TonePlayer::startSink(const QAudioFormat& format) {
     const bool fresh = !sink_;
     bool noOutput = false;
-    soundSystem_.use([&] {
+    soundSystem_->use([&] {
         if (fresh) {
             const QAudioDevice output = QMediaDevices::defaultAudioOutput();
             noOutput = output.isNull();

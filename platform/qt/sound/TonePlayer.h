@@ -86,7 +86,7 @@ private:
     std::unique_ptr<QAudioSink> sink_;
     ToneFeed* feed_;
     QTimer* closeTimer_;
-    SoundSystemReconnect soundSystem_;
+    SoundSystemReconnect* soundSystem_;
 };
 
 }  // namespace vp
