@@ -8,22 +8,19 @@
 #include <cstdio>
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStringList>
+
+#include "platform/qt/base/OwnTemporaryFiles.h"
 
 namespace vp {
 
 namespace {
 
-// The temporary name does not end in ".vcf", so readers of the folder pass it by.
-constexpr char kTemporaryPrefix[] = ".vantopad-";
-constexpr char kTemporarySuffix[] = ".tmp";
-constexpr int kTemporaryRandomLength = 6;
-constexpr int kTemporaryNameTries = 16;
+// The temporaries' names (".vantopad-<random>.tmp", with no stem) do not end in ".vcf", so
+// readers of the folder pass them by.
+QString temporaryStem() { return {}; }
 
 bool nameIsTaken(const QByteArray& path) {
     struct stat status {};
@@ -38,16 +35,6 @@ void syncFolder(const QString& folder) {
     ::close(descriptor);
 }
 
-QString temporaryName() {
-    static constexpr char kCharacters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = QString::fromLatin1(kTemporaryPrefix);
-    for (int i = 0; i < kTemporaryRandomLength; ++i) {
-        name += QChar::fromLatin1(kCharacters[QRandomGenerator::global()->bounded(62)]);
-    }
-    return name + QString::fromLatin1(kTemporarySuffix);
-}
-
 // A path as the user knows it: the home folder written as "~".
 QString shownPath(const QString& path) {
     const QString home = QDir::homePath();
@@ -56,22 +43,6 @@ QString shownPath(const QString& path) {
         return "~" + clean.mid(home.size());
     }
     return clean;
-}
-
-bool writeAll(int descriptor, const QByteArray& content) {
-    const char* next = content.constData();
-    qsizetype left = content.size();
-    while (left > 0) {
-        const ssize_t written = ::write(descriptor, next, static_cast<size_t>(left));
-        if (written < 0 && errno == EINTR) continue;
-        if (written <= 0) {
-            if (written == 0) errno = EIO;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
 }
 
 }  // namespace
@@ -138,18 +109,16 @@ bool VCardFolder::make() const {
 VCardFolder::CreateResult VCardFolder::createFile(const QString& fileName,
                                                   const QByteArray& content) const {
     lastError_.clear();
-    QByteArray from;
-    int descriptor = -1;
-    for (int attempt = 0; attempt < kTemporaryNameTries && descriptor < 0; ++attempt) {
-        from = QFile::encodeName(path_ + "/" + temporaryName());
-        descriptor = ::open(from.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (descriptor < 0 && errno != EEXIST) break;
-    }
-    if (descriptor < 0) {
-        fail(errno, path_);
+    const ownTemporaryFiles::Created temporary =
+        ownTemporaryFiles::create(path_, temporaryStem(), 0600);
+    if (temporary.descriptor < 0) {
+        fail(temporary.error, path_);
         return CreateResult::Failed;
     }
-    const bool written = writeAll(descriptor, content) && ::fsync(descriptor) == 0;
+    const int descriptor = temporary.descriptor;
+    const QByteArray& from = temporary.path;
+    const bool written =
+        ownTemporaryFiles::writeAll(descriptor, content) && ::fsync(descriptor) == 0;
     const int writeError = errno;
     const bool closed = ::close(descriptor) == 0;
     if (!written || !closed) {
@@ -188,27 +157,7 @@ VCardFolder::CreateResult VCardFolder::createFile(const QString& fileName,
 }
 
 void VCardFolder::removeStaleTemporaries() const {
-    static const QRegularExpression temporary(
-        QString("^%1[A-Za-z0-9]{%2}%3$")
-            .arg(QRegularExpression::escape(kTemporaryPrefix))
-            .arg(kTemporaryRandomLength)
-            .arg(QRegularExpression::escape(kTemporarySuffix)));
-    const qint64 staleBefore = QDateTime::currentSecsSinceEpoch() - kStaleTemporarySeconds;
-    const QDir folder(path_);
-    const QFileInfoList candidates =
-        folder.entryInfoList({QString(kTemporaryPrefix) + "*" + kTemporarySuffix},
-                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& info : candidates) {
-        if (!temporary.match(info.fileName()).hasMatch()) continue;
-        const QByteArray name = QFile::encodeName(info.filePath());
-        struct stat status {};
-        // Looked at again without following links, just before the removal.
-        if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != ::geteuid()) {
-            continue;
-        }
-        if (status.st_mtim.tv_sec < staleBefore) ::unlink(name.constData());
-    }
+    ownTemporaryFiles::removeStale(path_, temporaryStem(), kStaleTemporarySeconds);
 }
 
 }  // namespace vp

@@ -14,12 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QThread>
 #include <optional>
 #include <vector>
+
+#include "platform/qt/base/OwnTemporaryFiles.h"
 
 namespace vp {
 
@@ -30,10 +30,6 @@ constexpr qint64 kLargestFile = 1 << 20;
 constexpr int kLockWaitMilliseconds = 100;
 constexpr int kLockRetryMilliseconds = 5;
 constexpr qint64 kStaleTemporarySeconds = 60;
-constexpr char kTemporaryPrefix[] = ".vantopad-";
-constexpr char kTemporarySuffix[] = ".tmp";
-constexpr int kTemporaryRandomLength = 6;
-constexpr int kTemporaryNameTries = 16;
 
 enum class FileState { Missing, Text, Damaged, Unreadable };
 
@@ -243,35 +239,11 @@ QString writtenPath(const QString& storePath) {
     return target.isEmpty() ? store.symLinkTarget() : target;
 }
 
-// A temporary of this store's writer is named ".vantopad-<file name>-<random>.tmp", beside the
-// file it replaces: a name no other program and no user gives a file.
-QString temporaryPrefix(const QString& fileName) {
-    return QStringLiteral("%1%2-").arg(QString::fromLatin1(kTemporaryPrefix), fileName);
-}
-
-QString temporaryPath(const QFileInfo& target) {
-    static constexpr char kCharacters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    QString name = temporaryPrefix(target.fileName());
-    for (int i = 0; i < kTemporaryRandomLength; ++i) {
-        name += QChar::fromLatin1(kCharacters[QRandomGenerator::global()->bounded(62)]);
-    }
-    return target.absolutePath() + u'/' + name + QString::fromLatin1(kTemporarySuffix);
-}
+// A temporary of this store's writer is ".vantopad-<file name>-<random>.tmp", beside the file
+// it replaces.
+QString temporaryStem(const QFileInfo& target) { return target.fileName() + u'-'; }
 
 QString errorText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
-
-bool writeAll(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t wrote =
-            ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote <= 0) return false;
-        done += wrote;
-    }
-    return true;
-}
 
 // Replaces the file at path with bytes: a temporary of this writer's own beside it is written
 // and synced, given the earlier file's permissions, then renamed over it, so a reader sees the
@@ -279,18 +251,14 @@ bool writeAll(int fd, const QByteArray& bytes) {
 // is then untouched and the temporary gone.
 QString replaceFile(const QString& path, const QByteArray& bytes) {
     const QFileInfo target(path);
-    QByteArray temporary;
-    int fd = -1;
-    for (int attempt = 0; attempt < kTemporaryNameTries && fd < 0; ++attempt) {
-        temporary = QFile::encodeName(temporaryPath(target));
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
-                    0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return errorText(errno);
+    const ownTemporaryFiles::Created created =
+        ownTemporaryFiles::create(target.absolutePath(), temporaryStem(target), 0666);
+    if (created.descriptor < 0) return errorText(created.error);
+    const int fd = created.descriptor;
+    const QByteArray& temporary = created.path;
     struct stat earlier {};
     const QByteArray name = QFile::encodeName(path);
-    bool ok = writeAll(fd, bytes);
+    bool ok = ownTemporaryFiles::writeAll(fd, bytes);
     if (ok && ::stat(name.constData(), &earlier) == 0) {
         ok = ::fchmod(fd, earlier.st_mode & 07777) == 0;
     }
@@ -316,27 +284,8 @@ QString replaceFile(const QString& path, const QByteArray& bytes) {
 // that went ahead without the lock.
 void removeStaleTemporaries(const QString& path) {
     const QFileInfo target(path);
-    const QString prefix = temporaryPrefix(target.fileName());
-    static const QRegularExpression random(
-        QStringLiteral("^[A-Za-z0-9]{%1}%2$")
-            .arg(kTemporaryRandomLength)
-            .arg(QRegularExpression::escape(QString::fromLatin1(kTemporarySuffix))));
-    const qint64 staleBefore = QDateTime::currentSecsSinceEpoch() - kStaleTemporarySeconds;
-    const QDir folder = target.absoluteDir();
-    const QFileInfoList candidates =
-        folder.entryInfoList({prefix + u'*' + QString::fromLatin1(kTemporarySuffix)},
-                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
-    for (const QFileInfo& entry : candidates) {
-        if (!random.match(entry.fileName().mid(prefix.size())).hasMatch()) continue;
-        const QByteArray name = QFile::encodeName(entry.absoluteFilePath());
-        struct stat status {};
-        // Looked at again without following links, just before the removal.
-        if (::lstat(name.constData(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            status.st_uid != ::geteuid()) {
-            continue;
-        }
-        if (status.st_mtim.tv_sec < staleBefore) ::unlink(name.constData());
-    }
+    ownTemporaryFiles::removeStale(target.absolutePath(), temporaryStem(target),
+                                   kStaleTemporarySeconds);
 }
 
 }  // namespace
