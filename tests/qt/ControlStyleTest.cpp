@@ -17,14 +17,10 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "app/AppDelegate.h"
 #include "platform/qt/ui/InterfaceLoader.h"
-#include "resources/Resources.h"
-#include "tests/fake/FakePlatform.h"
-#include "widget/TodayViewController.h"
+#include "tests/qt/support/BoundProgram.h"
 
 namespace vp {
 namespace {
@@ -74,20 +70,12 @@ const Sheets kVPDialerSheets{
     {"openAppButton", kPanelKeySheet},
 };
 
-// One of the two programs' windows, loaded from its description with its controller bound.
-class Shown {
+// One of the two programs' windows, loaded from its description with its controller bound;
+// with old sheets, its looks taken away and those sheets set instead. Shown and active.
+class Shown : public BoundProgram {
 public:
-    Shown(InterfaceLoader::Description description, const Sheets* oldSheets) {
-        initResources();
-        loader.load(description);
-        if (description == InterfaceLoader::VPDialer) {
-            panel = std::make_unique<TodayViewController>(fake.platform());
-            loader.bind(panel->outlets(), panel->actions());
-        } else {
-            keypad = std::make_unique<AppDelegate>(fake.platform());
-            loader.bind(keypad->outlets(), keypad->actions());
-            keypad->awakeFromNib();
-        }
+    Shown(InterfaceLoader::Description description, const Sheets* oldSheets)
+        : BoundProgram(description) {
         if (oldSheets) {
             QList<QWidget*> widgets = root()->findChildren<QWidget*>();
             widgets << root();
@@ -99,22 +87,8 @@ public:
                 if (widget) widget->setStyleSheet(sheet);
             }
         }
-        root()->show();
-        QApplication::setActiveWindow(root());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(root()));
+        showActive();
     }
-
-    QWidget* root() const { return loader.rootWidget(); }
-    template <typename Widget = QWidget>
-    Widget* find(const char* name) const {
-        return root()->findChild<Widget*>(name);
-    }
-
-private:
-    fake::FakePlatform fake;
-    InterfaceLoader loader;
-    std::unique_ptr<AppDelegate> keypad;
-    std::unique_ptr<TodayViewController> panel;
 };
 
 struct State {

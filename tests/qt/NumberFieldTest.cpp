@@ -7,14 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include <memory>
-
-#include "app/AppDelegate.h"
 #include "platform/qt/ui/InterfaceLoader.h"
 #include "platform/qt/ui/LineEditArea.h"
-#include "resources/Resources.h"
-#include "tests/fake/FakePlatform.h"
-#include "widget/TodayViewController.h"
+#include "tests/qt/support/BoundProgram.h"
 
 namespace vp {
 namespace {
@@ -30,32 +25,12 @@ const Field kFields[] = {{InterfaceLoader::Vantopad, "numText"},
 std::string nameOf(const Field& field) { return field.name; }
 
 // One program's window, shown and active, its controller bound.
-class Shown {
+class Shown : public BoundProgram {
 public:
-    explicit Shown(InterfaceLoader::Description description) {
-        initResources();
-        loader.load(description);
-        if (description == InterfaceLoader::VPDialer) {
-            panel = std::make_unique<TodayViewController>(fake.platform());
-            loader.bind(panel->outlets(), panel->actions());
-        } else {
-            keypad = std::make_unique<AppDelegate>(fake.platform());
-            loader.bind(keypad->outlets(), keypad->actions());
-            keypad->awakeFromNib();
-        }
-        loader.rootWidget()->show();
-        QApplication::setActiveWindow(loader.rootWidget());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(loader.rootWidget()));
+    explicit Shown(InterfaceLoader::Description description) : BoundProgram(description) {
+        showActive();
     }
-    QLineEdit* field(const char* name) const {
-        return loader.rootWidget()->findChild<QLineEdit*>(name);
-    }
-
-private:
-    fake::FakePlatform fake;
-    InterfaceLoader loader;
-    std::unique_ptr<AppDelegate> keypad;
-    std::unique_ptr<TodayViewController> panel;
+    QLineEdit* field(const char* name) const { return find<QLineEdit>(name); }
 };
 
 // The columns in which two renderings of a field differ: [first, last], or {-1, -1}.
