@@ -286,45 +286,67 @@ TEST_P(SingleInstanceMeeting, AnotherUserSquattingEveryPlaceChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(BothWays, SingleInstanceMeeting,
                          testing::Values(Meeting::sessionBus, Meeting::runtimeFolder), meetingName);
 
-class SingleInstanceOnTheBus : public SingleInstanceMeeting {};
+class SingleInstanceOnTheBus : public SingleInstanceMeeting {
+protected:
+    struct Call {
+        const char* name;
+        const char* method;
+        QVariantList arguments;
+        const char* error;  // nullptr: answered and activated
+    };
+
+    // Makes each call to the running instance `first`: one with an error must be refused with
+    // it, any other answered, activating the instance.
+    void expectAnswers(Child& first, const std::vector<Call>& calls) {
+        for (const Call& call : calls) {
+            SCOPED_TRACE(call.name);
+            const QDBusMessage answer =
+                callOnBus(testId(), QString::fromLatin1(call.method), call.arguments);
+            if (call.error) {
+                EXPECT_EQ(answer.errorName(), QString::fromLatin1(call.error))
+                    << answer.errorMessage().toStdString();
+            } else {
+                EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage)
+                    << answer.errorMessage().toStdString();
+                EXPECT_EQ(first.nextLine(), "activated");
+            }
+        }
+    }
+};
 
 TEST_P(SingleInstanceOnTheBus, TheDesktopsActivationBringsItForward) {
     const auto first = probe(testId());
     ASSERT_EQ(first->nextLine(), "primary");
 
-    struct Call {
-        const char* method;
-        QVariantList arguments;
-        const char* error;  // nullptr: answered and activated
-    };
     const std::vector<Call> calls = {
-        {"Activate", {QVariantMap()}, nullptr},
-        {"Activate", {QVariantMap{{"activation-token", QStringLiteral("t")}}}, nullptr},
-        {"Open", {QStringList{QStringLiteral("vantop://")}, QVariantMap()}, nullptr},
-        {"Open", {QStringList{QStringLiteral("VANTOP:")}, QVariantMap()}, nullptr},
-        {"Open",
+        {"Activate", "Activate", {QVariantMap()}, nullptr},
+        {"Activate with a token",
+         "Activate",
+         {QVariantMap{{"activation-token", QStringLiteral("t")}}},
+         nullptr},
+        {"Open vantop://",
+         "Open",
+         {QStringList{QStringLiteral("vantop://")}, QVariantMap()},
+         nullptr},
+        {"Open VANTOP:", "Open", {QStringList{QStringLiteral("VANTOP:")}, QVariantMap()}, nullptr},
+        {"Open an https link",
+         "Open",
          {QStringList{QStringLiteral("https://vantopad.com")}, QVariantMap()},
          "org.freedesktop.DBus.Error.InvalidArgs"},
-        {"Open", {QStringList(), QVariantMap()}, "org.freedesktop.DBus.Error.InvalidArgs"},
-        {"ActivateAction",
+        {"Open no link",
+         "Open",
+         {QStringList(), QVariantMap()},
+         "org.freedesktop.DBus.Error.InvalidArgs"},
+        {"ActivateAction quit",
+         "ActivateAction",
          {QStringLiteral("quit"), QVariantList(), QVariantMap()},
          "org.freedesktop.DBus.Error.NotSupported"},
-        {"Activate",
+        {"Activate with a string",
+         "Activate",
          {QStringLiteral("not a dictionary")},
          "org.freedesktop.DBus.Error.UnknownMethod"},
     };
-    for (const Call& call : calls) {
-        SCOPED_TRACE(call.method);
-        const QDBusMessage answer =
-            callOnBus(testId(), QString::fromLatin1(call.method), call.arguments);
-        if (call.error) {
-            EXPECT_EQ(answer.errorName(), QString::fromLatin1(call.error));
-        } else {
-            EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage)
-                << answer.errorMessage().toStdString();
-            EXPECT_EQ(first->nextLine(), "activated");
-        }
-    }
+    expectAnswers(*first, calls);
     // Nothing was activated by the refused calls: the next line is the next start's.
     const auto second = probe(testId());
     EXPECT_EQ(second->nextLine(), "secondary");
@@ -343,12 +365,6 @@ TEST_P(SingleInstanceOnTheBus, HugeArgumentsAreRefusedBeforeAnyWork) {
         return data;
     };
     const QString longestLink = QStringLiteral("vantop://") + QString(64 * 1024 - 9, u'a');
-    struct Call {
-        const char* name;
-        const char* method;
-        QVariantList arguments;
-        const char* error;  // nullptr: answered and activated
-    };
     const std::vector<Call> calls = {
         {"a 60 MiB link",
          "Open",
@@ -374,19 +390,7 @@ TEST_P(SingleInstanceOnTheBus, HugeArgumentsAreRefusedBeforeAnyWork) {
          "org.freedesktop.DBus.Error.LimitsExceeded"},
         {"64 entries to Activate", "Activate", {platformData(64)}, nullptr},
     };
-    for (const Call& call : calls) {
-        SCOPED_TRACE(call.name);
-        const QDBusMessage answer =
-            callOnBus(testId(), QString::fromLatin1(call.method), call.arguments);
-        if (call.error) {
-            EXPECT_EQ(answer.errorName(), QString::fromLatin1(call.error))
-                << answer.errorMessage().toStdString();
-        } else {
-            EXPECT_EQ(answer.type(), QDBusMessage::ReplyMessage)
-                << answer.errorMessage().toStdString();
-            EXPECT_EQ(first->nextLine(), "activated");
-        }
-    }
+    expectAnswers(*first, calls);
     const auto second = probe(testId());
     EXPECT_EQ(second->nextLine(), "secondary");
     EXPECT_EQ(first->nextLine(), "activated");
