@@ -80,7 +80,16 @@ take_clipboard --file "$work/huge"
 xdotool windowfocus --sync "$(vpdialer_window)"
 xdotool key ctrl+v
 alert_shown() { [ "$(xdotool search --onlyvisible --class vpdialer 2>/dev/null | wc -l)" -ge 2 ]; }
-wait_for 20 alert_shown || fail "VPDialer showed no alert for a 10 MiB paste"
+# Once in CI (about one run in ten, on a busy machine) this first paste came to nothing and no
+# alert followed, for a cause not found yet: it is tried once more, and what the clipboard's
+# owner said is shown. A refusal that never comes fails either way.
+if ! wait_for 10 alert_shown; then
+  echo "paste-numbers: no alert 10 s after the 10 MiB paste; pasting it once more" >&2
+  cat "$work/owner.log" >&2 || true
+  xdotool windowfocus --sync "$(vpdialer_window)"
+  xdotool key ctrl+v
+  wait_for 20 alert_shown || fail "VPDialer showed no alert for a 10 MiB paste"
+fi
 xdotool key Return
 alert_gone() { ! alert_shown; }
 wait_for 10 alert_gone || fail "the alert for a 10 MiB paste did not close"
