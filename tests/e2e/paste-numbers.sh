@@ -80,7 +80,7 @@ take_clipboard --file "$work/huge"
 xdotool windowfocus --sync "$(vpdialer_window)"
 xdotool key ctrl+v
 alert_shown() { [ "$(xdotool search --onlyvisible --class vpdialer 2>/dev/null | wc -l)" -ge 2 ]; }
-# Once in CI (about one run in ten, on a busy machine) this first paste came to nothing and no
+# Once in CI (once in about ten full runs, on a busy machine) this first paste came to nothing, no
 # alert followed, for a cause not found yet: it is tried once more, and what the clipboard's
 # owner said is shown. A refusal that never comes fails either way.
 if ! wait_for 10 alert_shown; then
